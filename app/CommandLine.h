@@ -1,0 +1,29 @@
+// The desktop command line: options that choose how the game runs, never its rules.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct CommandLineOptions {
+  bool headless = false;
+  std::string scene;                                      // empty: the first scene
+  std::vector<std::pair<std::string, std::string>> sets;  // --set FIELD=VALUE, in order
+  std::optional<long long> frames;
+  std::optional<double> seconds;
+  double dt = 1.0 / 60.0;
+  std::string touches;
+  bool autopilot = false;
+  std::string data_dir;
+  std::optional<unsigned long long> seed;
+  int screen_width = 1280;
+  int screen_height = 720;
+  std::string screenshot;
+  bool report = false;
+};
+
+// Reads argv; on a bad option returns false with one line saying what is wrong.
+bool ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& options, std::string& error);
+
+std::string CommandLineUsage();

@@ -1,0 +1,116 @@
+#include "app/GameRunner.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include "content/Content.h"
+#include "platform/input/Input.h"
+#include "platform/input/Screen.h"
+#include "platform/input/TouchScript.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Random.h"
+#include "platform/scene/Scenes.h"
+#include "platform/store/Preferences.h"
+#include "state/CamposGlobales.h"
+
+using platform::Json;
+
+namespace {
+
+std::string KnownScenes() {
+  std::string list;
+  for (const auto& name : platform::Scenes::Names()) list += (list.empty() ? "" : ", ") + name;
+  return list.empty() ? "none" : list;
+}
+
+Json PrefsAsJson() {
+  Json prefs = Json::Object();
+  for (const auto& entry : platform::Preferences::Get().All()) {
+    std::visit([&](const auto& v) { prefs.Set(entry.key, Json(v)); }, entry.value);
+  }
+  return prefs;
+}
+
+}  // namespace
+
+int GameRunner::Run() {
+  std::string error;
+  if (!Prepare(error)) {
+    std::fprintf(stderr, "zorvek: %s\n", error.c_str());
+    return 2;
+  }
+  RunHeadless();
+  return 0;
+}
+
+bool GameRunner::Prepare(std::string& error) {
+  if (!options_.headless) {
+    error = "this build runs headless only: add --headless";
+    return false;
+  }
+  if (options_.autopilot || !options_.screenshot.empty()) {
+    error = "--autopilot and --screenshot are not available in this build";
+    return false;
+  }
+  RegisterContent();
+  if (!options_.scene.empty() && !platform::Scenes::Find(options_.scene)) {
+    error = "unknown scene \"" + options_.scene + "\" (known scenes: " + KnownScenes() + ")";
+    return false;
+  }
+  for (const auto& [field, value] : options_.sets) {
+    if (!CamposGlobales::Establecer(field, value, error)) return false;
+  }
+  platform::Random::Seed(options_.seed ? *options_.seed : std::random_device{}());
+  platform::Screen::SetSize(options_.screen_width, options_.screen_height);
+  return true;
+}
+
+void GameRunner::RunHeadless() {
+  // Sound runs on OpenAL's null output when there is no device to hear it.
+  setenv("ALSOFT_DRIVERS", "null", 0);
+  std::string error;
+  platform::TouchScript script;
+  if (!options_.touches.empty() && !script.Load(options_.touches, error)) {
+    std::fprintf(stderr, "zorvek: %s\n", error.c_str());
+    std::exit(2);
+  }
+  auto dir = options_.data_dir.empty() ? platform::DefaultDataDirectory() : std::filesystem::path(options_.data_dir);
+  platform::Preferences::Install(platform::PreferencesStore::Open(dir));
+  platform::Input::Reset();
+
+  platform::Engine engine;
+  const double dt = options_.dt;
+  engine.SetFrameStart([&] {
+    script.Feed(engine.time().unscaled_time + dt);
+    platform::Input::BeginFrame();
+  });
+  std::string first = options_.scene.empty() ? platform::Scenes::First() : options_.scene;
+  if (first.empty()) {
+    engine.scene().Load("", nullptr);
+  } else {
+    engine.LoadScene(first);
+  }
+  while (!engine.QuitRequested() && !LimitReached()) engine.Frame(dt);
+  if (options_.report) std::printf("%s\n", Report().Dump().c_str());
+  std::fflush(stdout);
+}
+
+bool GameRunner::LimitReached() const {
+  const auto& time = platform::Engine::Current().time();
+  if (options_.frames) return static_cast<long long>(time.frame_count) >= *options_.frames;
+  if (options_.seconds) return time.unscaled_time + 1e-9 >= *options_.seconds;
+  return false;
+}
+
+Json GameRunner::Report() const {
+  auto& engine = platform::Engine::Current();
+  Json report = Json::Object();
+  report.Set("scene", engine.scene().Name());
+  report.Set("frames", static_cast<int64_t>(engine.time().frame_count));
+  report.Set("time", engine.time().game_time);
+  report.Set("state", CamposGlobales::Estado());
+  report.Set("prefs", PrefsAsJson());
+  return report;
+}

@@ -1,0 +1,23 @@
+// Runs the game as the command line asks: sets up the engine and the store, loads the
+// first scene and drives frames until a limit or a quit, then reports.
+#pragma once
+
+#include <string>
+
+#include "app/CommandLine.h"
+#include "platform/report/Json.h"
+
+class GameRunner {
+ public:
+  explicit GameRunner(CommandLineOptions options) : options_(std::move(options)) {}
+  // The process exit status: 0, or 2 when the options cannot be honoured.
+  int Run();
+
+ private:
+  bool Prepare(std::string& error);
+  void RunHeadless();
+  bool LimitReached() const;
+  platform::Json Report() const;
+
+  CommandLineOptions options_;
+};

@@ -1,0 +1,86 @@
+// A script component: behaviour attached to a scene object, called by the engine at
+// fixed moments of the frame (see Scene for the order).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/scene/Sequence.h"
+
+namespace platform {
+
+class SceneObject;
+class Transform;
+class Scene;
+struct Collision;
+class Collider;
+
+// The optional argument of a name-based message.
+using MessageArgument = std::variant<std::monostate, bool, int, float, std::string>;
+
+class Component {
+ public:
+  Component() = default;
+  virtual ~Component();
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  SceneObject& object() const { return *object_; }
+  Transform& transform() const;
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled, on an object active in the hierarchy, and not destroyed.
+  bool IsActiveAndEnabled() const { return runs_hooks_; }
+  bool Destroyed() const { return destroyed_; }
+
+  // Starts a timed sequence owned by this component; it runs at once up to its first wait.
+  void StartSequence(Sequence sequence);
+  void StopAllSequences();
+  size_t RunningSequences() const { return sequences_.size(); }
+
+  // Lets other objects call `handler` through SceneObject::SendMessage(name).
+  void RegisterMessage(const std::string& name, std::function<void(const MessageArgument&)> handler);
+
+  // Hooks, called by the engine.
+  virtual void OnCreate() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void OnStart() {}
+  virtual void OnUpdate() {}
+  virtual void OnPhysicsStep() {}
+  virtual void OnLateUpdate() {}
+  virtual void OnCollisionEnter(const Collision&) {}
+  virtual void OnTriggerEnter(Collider&) {}
+  virtual void OnOverlay() {}
+
+ private:
+  friend class SceneObject;
+  friend class Scene;
+  friend class Sequencer;
+
+  struct MessageHandler {
+    std::string name;
+    std::function<void(const MessageArgument&)> handler;
+  };
+
+  void ForgetSequence(Sequence::Handle h);
+  // Recomputes runs_hooks_ after anything it depends on changed.
+  void RefreshRunsHooks();
+  void DestroySequences();
+
+  SceneObject* object_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool enable_called_ = false;  // OnEnable ran and OnDisable has not
+  bool started_ = false;
+  bool destroyed_ = false;
+  // Cached IsActiveAndEnabled: the frame passes read it for every component.
+  bool runs_hooks_ = false;
+  std::vector<Sequence::Handle> sequences_;
+  std::vector<MessageHandler> messages_;
+};
+
+}  // namespace platform

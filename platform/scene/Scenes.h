@@ -1,0 +1,30 @@
+// The scene registry: scene names to the builders that create their objects, and loading
+// by name.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Scene;
+
+class Scenes {
+ public:
+  using Builder = std::function<void(Scene&)>;
+
+  static void Register(const std::string& name, Builder build);
+  static const Builder* Find(const std::string& name);
+  static std::vector<std::string> Names();  // sorted
+  // The scene a plain start opens; empty until the game names one.
+  static void SetFirst(const std::string& name);
+  static const std::string& First();
+
+  // Loads `name` at the end of the current frame.
+  static void Load(const std::string& name);
+  // The name of the loaded scene.
+  static const std::string& Active();
+};
+
+}  // namespace platform

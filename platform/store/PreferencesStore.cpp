@@ -1,0 +1,392 @@
+#include "platform/store/PreferencesStore.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <system_error>
+
+#include "platform/scene/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kFileName = "prefs.sqlite";
+
+// Indexed by the variant index of PreferencesStore::Value: the text of the `kind` column.
+constexpr std::array<const char*, 3> kKindNames = {
+    "int",
+    "float",
+    "string",
+};
+
+// Another game instance on the same file holds its write lock for microseconds; a wait much
+// longer than that means it is stuck, and the set is better logged as failed than the frame lost.
+constexpr int kBusyTimeoutMs = 100;
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT, value)";
+constexpr const char* kSelectOne = "SELECT kind, value FROM prefs WHERE key = ?1";
+constexpr const char* kUpsert =
+    "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+constexpr const char* kSelectAll = "SELECT key, kind, value FROM prefs ORDER BY key";
+
+// Each set commits on its own; in WAL with synchronous=NORMAL a commit is a write to the OS,
+// which a process kill cannot undo (only a power loss can). The automatic checkpoint would
+// stall one set in a thousand for milliseconds, so the engine folds the log in at scene loads.
+constexpr const char* kSessionPragmas =
+    "PRAGMA journal_mode=WAL;"
+    "PRAGMA synchronous=NORMAL;"
+    "PRAGMA wal_autocheckpoint=0;";
+
+// Resets a statement when a use of it ends, so no read keeps a snapshot of the log open
+// (which would keep the checkpoint from folding it in).
+class StatementUse {
+ public:
+  explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
+  ~StatementUse() { sqlite3_reset(statement_); }
+  StatementUse(const StatementUse&) = delete;
+  StatementUse& operator=(const StatementUse&) = delete;
+
+ private:
+  sqlite3_stmt* statement_;
+};
+
+void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
+  sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)))
+              : std::string();
+}
+
+std::optional<int32_t> DecodeInt(sqlite3_stmt* statement, int column) {
+  if (sqlite3_column_type(statement, column) != SQLITE_INTEGER) return std::nullopt;
+  const sqlite3_int64 value = sqlite3_column_int64(statement, column);
+  if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
+    return std::nullopt;
+  return static_cast<int32_t>(value);
+}
+
+// SQLite stores a NaN as NULL, so a float row holding NULL is the NaN that was set.
+std::optional<float> DecodeFloat(sqlite3_stmt* statement, int column) {
+  const int type = sqlite3_column_type(statement, column);
+  if (type == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
+  if (type != SQLITE_FLOAT) return std::nullopt;
+  const double value = sqlite3_column_double(statement, column);
+  if (std::isfinite(value) && std::fabs(value) > FLT_MAX) return std::nullopt;
+  return static_cast<float>(value);
+}
+
+// The typed value of a row whose kind and value sit in two adjacent columns. A row whose
+// kind is unknown, or whose value does not hold what that kind stores, has no value.
+std::optional<PreferencesStore::Value> DecodeRow(sqlite3_stmt* statement, int kind_column) {
+  const std::string kind = ColumnText(statement, kind_column);
+  const int value_column = kind_column + 1;
+  if (kind == kKindNames[0]) {
+    if (auto value = DecodeInt(statement, value_column)) return *value;
+  } else if (kind == kKindNames[1]) {
+    if (auto value = DecodeFloat(statement, value_column)) return *value;
+  } else if (kind == kKindNames[2]) {
+    if (sqlite3_column_type(statement, value_column) == SQLITE_TEXT)
+      return ColumnText(statement, value_column);
+  }
+  return std::nullopt;
+}
+
+void BindValue(sqlite3_stmt* statement, int index, const PreferencesStore::Value& value) {
+  if (const auto* i = std::get_if<int32_t>(&value)) {
+    sqlite3_bind_int(statement, index, *i);
+  } else if (const auto* f = std::get_if<float>(&value)) {
+    sqlite3_bind_double(statement, index, static_cast<double>(*f));
+  } else {
+    BindText(statement, index, std::get<std::string>(value));
+  }
+}
+
+// SQLITE_CORRUPT and SQLITE_NOTADB say the bytes are not a sound database; SQLITE_ERROR while
+// setting up says the file is a database of another shape. Anything else (locks, I/O,
+// permissions) says nothing against the file itself.
+bool IsUnusableFile(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
+}
+
+// SQLite's integrity report runs over many lines; the log keeps one line per event.
+std::string OneLine(std::string text) {
+  constexpr size_t kMaxLength = 160;
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  if (text.size() > kMaxLength) text = text.substr(0, kMaxLength) + "...";
+  return text;
+}
+
+std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+
+fs::path WithSuffix(const fs::path& path, const std::string& suffix) {
+  return fs::path(path.string() + suffix);
+}
+
+// A name beside FILE that no other file has, stamped with the time of the move.
+fs::path AsideName(const fs::path& file) {
+  const std::string stamp = ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+  fs::path aside = WithSuffix(file, stamp);
+  std::error_code ec;
+  for (int n = 1; fs::exists(aside, ec) || fs::exists(WithSuffix(aside, "-wal"), ec); ++n)
+    aside = WithSuffix(file, stamp + "-" + std::to_string(n));
+  return aside;
+}
+
+// Moves FILE and its write-ahead log and shared-memory leftovers to ASIDE (-wal, -shm): a stale
+// log left beside a new database would be replayed into it.
+std::error_code MoveAside(const fs::path& file, const fs::path& aside) {
+  std::error_code ec;
+  fs::rename(file, aside, ec);
+  if (ec) return ec;
+  for (const char* leftover : {"-wal", "-shm"}) {
+    const fs::path from = WithSuffix(file, leftover);
+    if (!fs::exists(from, ec)) continue;
+    fs::rename(from, WithSuffix(aside, leftover), ec);
+    if (ec) return ec;
+  }
+  return {};
+}
+
+}  // namespace
+
+struct PreferencesStore::Impl {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* select_one = nullptr;
+  sqlite3_stmt* upsert = nullptr;
+  sqlite3_stmt* select_all = nullptr;
+  fs::path file;
+  // Why the last Connect failed, for the one log line Open writes.
+  std::string error;
+
+  ~Impl() {
+    for (sqlite3_stmt* statement : {select_one, upsert, select_all}) sqlite3_finalize(statement);
+    sqlite3_close_v2(db);
+  }
+
+  // Opens NAME and readies the table and statements; the SQLite result code of the first
+  // step that failed, or SQLITE_OK.
+  int Connect(const std::string& name);
+  int CheckIntegrity();
+  int Prepare(const char* sql, sqlite3_stmt** statement);
+  int Fail(int code);
+
+  std::optional<Value> Read(const std::string& key) const;
+  void Write(const std::string& key, const Value& value);
+
+  template <typename T>
+  T ReadAs(const std::string& key, const T& default_value) const {
+    const std::optional<Value> value = Read(key);
+    const T* typed = value ? std::get_if<T>(&*value) : nullptr;
+    return typed ? *typed : default_value;
+  }
+};
+
+int PreferencesStore::Impl::Fail(int code) {
+  error = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+  return code;
+}
+
+int PreferencesStore::Impl::CheckIntegrity() {
+  sqlite3_stmt* check = nullptr;
+  int code = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
+  if (code == SQLITE_OK) code = sqlite3_step(check);
+  if (code == SQLITE_ROW && ColumnText(check, 0) != "ok") {
+    error = "integrity check: " + OneLine(ColumnText(check, 0));
+    sqlite3_finalize(check);
+    return SQLITE_CORRUPT;
+  }
+  code = (code == SQLITE_ROW || code == SQLITE_DONE) ? SQLITE_OK : Fail(code);
+  sqlite3_finalize(check);
+  return code;
+}
+
+int PreferencesStore::Impl::Prepare(const char* sql, sqlite3_stmt** statement) {
+  const int code = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
+  return code == SQLITE_OK ? code : Fail(code);
+}
+
+// The integrity check and the statements come before the switch to WAL, which rewrites the
+// file header: a file found unusable is then moved aside exactly as it was found.
+int PreferencesStore::Impl::Connect(const std::string& name) {
+  int code = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (code != SQLITE_OK) return Fail(code);
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  if (sqlite3_db_readonly(db, "main") == 1) {
+    error = "the file can only be read";
+    return SQLITE_READONLY;
+  }
+  if ((code = CheckIntegrity()) != SQLITE_OK) return code;
+  if ((code = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK) return Fail(code);
+  if ((code = Prepare(kSelectOne, &select_one)) != SQLITE_OK) return code;
+  if ((code = Prepare(kUpsert, &upsert)) != SQLITE_OK) return code;
+  if ((code = Prepare(kSelectAll, &select_all)) != SQLITE_OK) return code;
+  if ((code = sqlite3_exec(db, kSessionPragmas, nullptr, nullptr, nullptr)) != SQLITE_OK) return Fail(code);
+  return SQLITE_OK;
+}
+
+std::optional<PreferencesStore::Value> PreferencesStore::Impl::Read(const std::string& key) const {
+  if (!select_one) return std::nullopt;
+  StatementUse use(select_one);
+  BindText(select_one, 1, key);
+  if (sqlite3_step(select_one) != SQLITE_ROW) return std::nullopt;
+  return DecodeRow(select_one, 0);
+}
+
+void PreferencesStore::Impl::Write(const std::string& key, const Value& value) {
+  if (!upsert) {
+    Log::Line("preferences: could not save \"" + key + "\": the store is not open");
+    return;
+  }
+  StatementUse use(upsert);
+  BindText(upsert, 1, key);
+  sqlite3_bind_text(upsert, 2, kKindNames[value.index()], -1, SQLITE_STATIC);
+  BindValue(upsert, 3, value);
+  if (sqlite3_step(upsert) != SQLITE_DONE)
+    Log::Line("preferences: could not save \"" + key + "\": " + sqlite3_errmsg(db));
+}
+
+namespace {
+
+// True when FILE holds bytes that cannot be an SQLite database. Such a file is moved aside
+// before SQLite ever opens it: opening it would make SQLite reset the log lying beside it,
+// and the move aside is there to keep everything as it was found.
+bool LacksDatabaseHeader(const fs::path& file) {
+  static constexpr char kHeader[] = "SQLite format 3";
+  std::ifstream in(file, std::ios::binary);
+  char header[sizeof kHeader] = {};
+  in.read(header, sizeof header);
+  const std::streamsize got = in.gcount();
+  return got > 0 && (got < std::streamsize{sizeof header} || std::memcmp(header, kHeader, sizeof header) != 0);
+}
+
+struct Attempt {
+  std::unique_ptr<PreferencesStore::Impl> impl;
+  int code = SQLITE_OK;
+  std::string why;
+};
+
+Attempt TryFile(const fs::path& file) {
+  if (LacksDatabaseHeader(file)) return {nullptr, SQLITE_NOTADB, "not a database file"};
+  Attempt attempt{std::make_unique<PreferencesStore::Impl>(), SQLITE_OK, {}};
+  attempt.impl->file = file;
+  attempt.code = attempt.impl->Connect(file.string());
+  if (attempt.code != SQLITE_OK) {
+    attempt.why = attempt.impl->error;
+    attempt.impl.reset();
+  }
+  return attempt;
+}
+
+// A store in memory, after the one line that says why the file could not be used.
+std::unique_ptr<PreferencesStore> InMemoryBecause(const std::string& why) {
+  Log::Line("preferences: " + why + "; settings are kept in memory for this run only");
+  return PreferencesStore::InMemory();
+}
+
+}  // namespace
+
+PreferencesStore::PreferencesStore(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+PreferencesStore::~PreferencesStore() = default;
+
+std::unique_ptr<PreferencesStore> PreferencesStore::InMemory() {
+  auto impl = std::make_unique<Impl>();
+  if (impl->Connect(":memory:") != SQLITE_OK)
+    Log::Line("preferences: could not make a store in memory: " + impl->error);
+  return std::unique_ptr<PreferencesStore>(new PreferencesStore(std::move(impl)));
+}
+
+std::unique_ptr<PreferencesStore> PreferencesStore::Open(const fs::path& data_dir) {
+  std::error_code ec;
+  fs::create_directories(data_dir, ec);
+  if (ec) return InMemoryBecause("cannot create the folder " + Quoted(data_dir) + " (" + ec.message() + ")");
+
+  const fs::path file = data_dir / kFileName;
+  Attempt first = TryFile(file);
+  if (first.code == SQLITE_OK) return std::unique_ptr<PreferencesStore>(new PreferencesStore(std::move(first.impl)));
+  if (!IsUnusableFile(first.code)) return InMemoryBecause("cannot use " + Quoted(file) + " (" + first.why + ")");
+
+  const fs::path aside = AsideName(file);
+  if (const std::error_code moved = MoveAside(file, aside))
+    return InMemoryBecause(Quoted(file) + " is unreadable (" + first.why + ") and could not be moved aside (" +
+                           moved.message() + ")");
+  Attempt fresh = TryFile(file);
+  if (fresh.code != SQLITE_OK)
+    return InMemoryBecause(Quoted(file) + " was unreadable and is now " + Quoted(aside) +
+                           ", but a new store could not be made (" + fresh.why + ")");
+  Log::Line("preferences: " + Quoted(file) + " was unreadable (" + first.why + "); moved it to " + Quoted(aside) +
+            " and started an empty store");
+  return std::unique_ptr<PreferencesStore>(new PreferencesStore(std::move(fresh.impl)));
+}
+
+int32_t PreferencesStore::GetInt(const std::string& key, int32_t default_value) const {
+  return impl_->ReadAs(key, default_value);
+}
+
+float PreferencesStore::GetFloat(const std::string& key, float default_value) const {
+  return impl_->ReadAs(key, default_value);
+}
+
+std::string PreferencesStore::GetString(const std::string& key, const std::string& default_value) const {
+  return impl_->ReadAs(key, default_value);
+}
+
+bool PreferencesStore::HasKey(const std::string& key) const {
+  if (!impl_->select_one) return false;
+  StatementUse use(impl_->select_one);
+  BindText(impl_->select_one, 1, key);
+  return sqlite3_step(impl_->select_one) == SQLITE_ROW;
+}
+
+void PreferencesStore::SetInt(const std::string& key, int32_t value) { impl_->Write(key, value); }
+void PreferencesStore::SetFloat(const std::string& key, float value) { impl_->Write(key, value); }
+void PreferencesStore::SetString(const std::string& key, const std::string& value) { impl_->Write(key, value); }
+
+std::vector<PreferencesStore::Entry> PreferencesStore::All() const {
+  std::vector<Entry> entries;
+  sqlite3_stmt* statement = impl_->select_all;
+  if (!statement) return entries;
+  StatementUse use(statement);
+  while (sqlite3_step(statement) == SQLITE_ROW) {
+    if (auto value = DecodeRow(statement, 1)) entries.push_back({ColumnText(statement, 0), std::move(*value)});
+  }
+  return entries;
+}
+
+void PreferencesStore::Checkpoint() {
+  if (!impl_->db) return;
+  const int code = sqlite3_wal_checkpoint_v2(impl_->db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  if (code != SQLITE_OK) Log::Line(std::string("preferences: checkpoint failed: ") + sqlite3_errmsg(impl_->db));
+}
+
+const fs::path& PreferencesStore::FilePath() const { return impl_->file; }
+
+fs::path DefaultDataDirectory() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "zorvek";
+  const char* home = std::getenv("HOME");
+  if (home && *home) return fs::path(home) / ".local" / "share" / "zorvek";
+  std::error_code ec;
+  fs::path current = fs::current_path(ec);
+  return ec ? fs::path(".") : current;
+}
+
+}  // namespace platform

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/input/Input.h"
+#include "platform/input/TouchScript.h"
+#include "platform/scene/Random.h"
+
+using namespace platform;
+
+namespace {
+
+class InputTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Input::Reset(); }
+  void TearDown() override { Input::Reset(); }
+  TouchPhase PhaseOf(int finger) {
+    for (const Touch& t : Input::Touches()) {
+      if (t.finger_id == finger) return t.phase;
+    }
+    ADD_FAILURE() << "finger " << finger << " is not down";
+    return TouchPhase::cancelled;
+  }
+};
+
+TEST_F(InputTest, TouchPhasesAcrossFrames) {
+  Input::FingerDown(1, {100, 50});
+  Input::BeginFrame();
+  EXPECT_EQ(PhaseOf(1), TouchPhase::began);
+  Input::BeginFrame();
+  EXPECT_EQ(PhaseOf(1), TouchPhase::stationary);
+  Input::FingerMove(1, {110, 50});
+  Input::BeginFrame();
+  EXPECT_EQ(PhaseOf(1), TouchPhase::moved);
+  EXPECT_FLOAT_EQ(Input::GetTouch(0).delta.x, 10);
+  Input::FingerUp(1, {110, 50});
+  Input::BeginFrame();
+  EXPECT_EQ(PhaseOf(1), TouchPhase::ended);
+  Input::BeginFrame();
+  EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+TEST_F(InputTest, ATapWithinOneFrameStillShowsBeganThenEnded) {
+  Input::FingerDown(3, {1, 1});
+  Input::FingerUp(3, {1, 1});
+  Input::FingerDown(4, {2, 2});
+  Input::BeginFrame();
+  EXPECT_EQ(Input::TouchCount(), 2);
+  EXPECT_EQ(PhaseOf(3), TouchPhase::began);
+  EXPECT_EQ(PhaseOf(4), TouchPhase::began);
+  Input::BeginFrame();
+  EXPECT_EQ(PhaseOf(3), TouchPhase::ended);
+  EXPECT_EQ(PhaseOf(4), TouchPhase::stationary);
+}
+
+TEST_F(InputTest, TouchScriptFeedsEventsWhenTheirTimeComes) {
+  TouchScript script;
+  std::string error;
+  ASSERT_TRUE(script.Parse("# accelerate\n0.5 0 1200 80 began\n\n1.0 0 1200 80 ended\n", error)) << error;
+  script.Feed(0.49);
+  Input::BeginFrame();
+  EXPECT_EQ(Input::TouchCount(), 0);
+  script.Feed(0.5);
+  Input::BeginFrame();
+  ASSERT_EQ(Input::TouchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).position, Vector2(1200, 80));
+  script.Feed(1.0);
+  Input::BeginFrame();
+  EXPECT_EQ(PhaseOf(0), TouchPhase::ended);
+  EXPECT_TRUE(script.Finished());
+}
+
+TEST_F(InputTest, MalformedTouchScriptLinesAreNamed) {
+  const char* bad[] = {"0 0 10 10 pressed", "0 0 10 began", "x 0 10 10 began", "0 0 10 10 began extra",
+                       "-1 0 10 10 began"};
+  for (const char* line : bad) {
+    TouchScript script;
+    std::string error;
+    EXPECT_FALSE(script.Parse(std::string("0 1 5 5 began\n# note\n") + line + "\n", error)) << line;
+    EXPECT_NE(error.find("line 3"), std::string::npos) << error;
+  }
+}
+
+TEST(RandomTest, SeededDrawsRepeatAndStayInRange) {
+  Random::Seed(42);
+  std::vector<float> first;
+  for (int i = 0; i < 5; ++i) first.push_back(Random::Range(-1.0f, 1.0f));
+  Random::Seed(42);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Random::Range(-1.0f, 1.0f), first[i]);
+
+  std::set<int> seen;
+  for (int i = 0; i < 2000; ++i) {
+    int v = Random::Range(0, 4);
+    seen.insert(v);
+    float f = Random::Range(2.0f, 3.0f);
+    EXPECT_GE(f, 2.0f);
+    EXPECT_LE(f, 3.0f);
+  }
+  EXPECT_EQ(seen, (std::set<int>{0, 1, 2, 3}));  // the top is never drawn
+  EXPECT_EQ(Random::Range(5, 5), 5);
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// Every translated text of the game: each entry has its two-language table (0 Spanish,
+// 1 English) and the copy in the current language that screens read when they start.
+#pragma once
+
+#include <array>
+#include <string>
+
+class TextoJuego {
+ public:
+  using TextoDosIdiomas = std::array<std::string, 2>;
+
+  // 0 Spanish, 1 English.
+  static inline int indice_idioma = 0;
+
+  static inline TextoDosIdiomas array_boton_jugar = {"Jugar", "Play"};
+  static inline TextoDosIdiomas array_boton_continuar = {"Continuar", "Continue"};
+  static inline TextoDosIdiomas array_boton_menu_principal = {"Menu Principal", "Main Menu"};
+  static inline TextoDosIdiomas array_boton_abandonar = {"Abandonar", "Retire"};
+  static inline TextoDosIdiomas array_boton_modificaciones = {"Modificaciones", "Settings"};
+  static inline TextoDosIdiomas array_boton_mejoras = {"Mejoras", "Upgrades"};
+  static inline TextoDosIdiomas array_boton_comprar = {"Comprar", "Buy"};
+  static inline TextoDosIdiomas array_boton_desafios = {"Desafíos", "Challenges"};
+  static inline TextoDosIdiomas array_boton_modo_libre = {"Modo libre", "Free Mode"};
+  static inline TextoDosIdiomas array_boton_guardar = {"Guardar", "Save"};
+  static inline TextoDosIdiomas array_velocidad_maxima = {"Velocidad máxima", "Top speed"};
+  static inline TextoDosIdiomas array_aceleracion = {"Aceleración", "Acceleration"};
+  static inline TextoDosIdiomas array_agarre = {"Agarre", "Grip"};
+  static inline TextoDosIdiomas array_nitro = {"Nitro", "Nitro"};
+  static inline TextoDosIdiomas array_desafio = {"Desafío", "Challenge"};
+  static inline TextoDosIdiomas array_clase = {"Clase", "Class"};
+  static inline TextoDosIdiomas array_cargando = {"Cargando...", "Loading..."};
+  static inline TextoDosIdiomas array_desarrollador_independiente = {"Desarrollador independiente",
+                                                                     "Indie game developer"};
+  static inline TextoDosIdiomas array_creditos = {"Créditos", "Credits"};
+  static inline TextoDosIdiomas array_fichas = {"Fichas", "Tokens"};
+  static inline TextoDosIdiomas array_totales = {"Totales", "Total"};
+  static inline TextoDosIdiomas array_tiempo = {"Tiempo", "Time"};
+  static inline TextoDosIdiomas array_estrellas = {"Estrellas", "Stars"};
+  // "at the end the stage" is how the game has always worded it.
+  static inline TextoDosIdiomas array_info_ver_video = {
+      "EXP x 2\nVea un anuncio y multiplique\nla experiencia al terminar la etapa",
+      "EXP x 2\nWatch a video and multiply the experience\nat the end the stage"};
+  static inline TextoDosIdiomas array_experiencia_x2 = {"Doble experiencia activada", "OK - Double EXP"};
+  static inline TextoDosIdiomas array_boton_aceptar = {"Aceptar", "Accept"};
+  static inline TextoDosIdiomas array_boton_mas_info = {"Mas info", "More info"};
+  static inline TextoDosIdiomas array_texto_aviso_cookies = {
+      "En esta aplicación se usan identificadores de dispositivo\n"
+      "para personalizar el contenido y los anuncios."
+      "\n\nAdemás, compartimos estos identificadores y\n"
+      "otra información sobre su dispositivo con nuestros\n"
+      "partners de publicidad.",
+      "In this application device identifiers\n"
+      "are used to personalize content and ads."
+      "\n\nWe also share these identifiers and\n"
+      " other information on your device with our\n"
+      "advertising partners."};
+  static inline TextoDosIdiomas array_mensaje_inicio_partida_0 = {
+      "Completa los Checkpoints\nantes de que se acabe el tiempo",
+      "Complete the checkpoints\nbefore the time runs out"};
+  static inline TextoDosIdiomas array_mensaje_inicio_partida_1 = {"Gana la carrera", "Win the race"};
+
+  // The current language; Spanish until EstablecerIdioma is called.
+  static inline std::string boton_jugar = array_boton_jugar[0];
+  static inline std::string boton_continuar = array_boton_continuar[0];
+  static inline std::string boton_menu_principal = array_boton_menu_principal[0];
+  static inline std::string boton_abandonar = array_boton_abandonar[0];
+  static inline std::string boton_modificaciones = array_boton_modificaciones[0];
+  static inline std::string boton_mejoras = array_boton_mejoras[0];
+  static inline std::string boton_comprar = array_boton_comprar[0];
+  static inline std::string boton_desafios = array_boton_desafios[0];
+  static inline std::string boton_modo_libre = array_boton_modo_libre[0];
+  static inline std::string boton_guardar = array_boton_guardar[0];
+  static inline std::string velocidad_maxima = array_velocidad_maxima[0];
+  static inline std::string aceleracion = array_aceleracion[0];
+  static inline std::string agarre = array_agarre[0];
+  static inline std::string nitro = array_nitro[0];
+  static inline std::string desafio = array_desafio[0];
+  static inline std::string clase = array_clase[0];
+  static inline std::string cargando = array_cargando[0];
+  static inline std::string desarrollador_independiente = array_desarrollador_independiente[0];
+  static inline std::string creditos = array_creditos[0];
+  static inline std::string fichas = array_fichas[0];
+  static inline std::string totales = array_totales[0];
+  static inline std::string tiempo = array_tiempo[0];
+  static inline std::string estrellas = array_estrellas[0];
+  static inline std::string info_ver_video = array_info_ver_video[0];
+  static inline std::string experiencia_x2 = array_experiencia_x2[0];
+  static inline std::string boton_aceptar = array_boton_aceptar[0];
+  static inline std::string boton_mas_info = array_boton_mas_info[0];
+  static inline std::string texto_aviso_cookies = array_texto_aviso_cookies[0];
+  static inline std::string mensaje_inicio_partida_0 = array_mensaje_inicio_partida_0[0];
+  static inline std::string mensaje_inicio_partida_1 = array_mensaje_inicio_partida_1[0];
+
+  // Non-zero selects English, zero Spanish; copies that column into every current field.
+  // Changes no screen by itself and stores nothing.
+  static void EstablecerIdioma(int i);
+};
