@@ -5,10 +5,14 @@
 #include <cstdlib>
 #include <random>
 
+#include "app/WindowedRunner.h"
 #include "content/Content.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/input/TouchScript.h"
+#include "platform/overlay/Overlay.h"
+#include "platform/render/Fonts.h"
+#include "platform/report/ReportSections.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Scenes.h"
@@ -41,19 +45,24 @@ int GameRunner::Run() {
     std::fprintf(stderr, "zorvek: %s\n", error.c_str());
     return 2;
   }
+  if (!options_.headless) return RunWindowed();
   RunHeadless();
   return 0;
 }
 
 bool GameRunner::Prepare(std::string& error) {
-  if (!options_.headless) {
-    error = "this build runs headless only: add --headless";
+  if (options_.autopilot) {
+    error = "--autopilot is not available in this build";
     return false;
   }
-  if (options_.autopilot || !options_.screenshot.empty()) {
-    error = "--autopilot and --screenshot are not available in this build";
+  if (options_.headless && !options_.screenshot.empty()) {
+    error = "--screenshot needs a window: leave out --headless (without a display, run under xvfb-run)";
     return false;
   }
+  if (!options_.touches.empty() && !script_.Load(options_.touches, error)) return false;
+  // Texts are laid out with the real font's metrics with or without a window, so touches
+  // hit the same texts in both.
+  if (!platform::Fonts::InstallTextMeasure(error)) return false;
   RegisterContent();
   if (!options_.scene.empty() && !platform::Scenes::Find(options_.scene)) {
     error = "unknown scene \"" + options_.scene + "\" (known scenes: " + KnownScenes() + ")";
@@ -70,29 +79,37 @@ bool GameRunner::Prepare(std::string& error) {
 void GameRunner::RunHeadless() {
   // Sound runs on OpenAL's null output when there is no device to hear it.
   setenv("ALSOFT_DRIVERS", "null", 0);
-  std::string error;
-  platform::TouchScript script;
-  if (!options_.touches.empty() && !script.Load(options_.touches, error)) {
-    std::fprintf(stderr, "zorvek: %s\n", error.c_str());
-    std::exit(2);
-  }
-  auto dir = options_.data_dir.empty() ? platform::DefaultDataDirectory() : std::filesystem::path(options_.data_dir);
-  platform::Preferences::Install(platform::PreferencesStore::Open(dir));
-  platform::Input::Reset();
-
   platform::Engine engine;
   const double dt = options_.dt;
   engine.SetFrameStart([&] {
-    script.Feed(engine.time().unscaled_time + dt);
+    script_.Feed(engine.time().unscaled_time + dt);
+    platform::Overlay::BeginFrame();
     platform::Input::BeginFrame();
   });
+  StartGame(engine);
+  while (!engine.QuitRequested() && !LimitReached()) engine.Frame(dt);
+  FinishGame();
+}
+
+int GameRunner::RunWindowed() {
+  return ::RunWindowed(options_, GameHooks{[this](platform::Engine& engine) { StartGame(engine); },
+                                           [this](double now) { script_.Feed(now); },
+                                           [this] { return LimitReached(); }, [this] { FinishGame(); }});
+}
+
+void GameRunner::StartGame(platform::Engine& engine) {
+  auto dir = options_.data_dir.empty() ? platform::DefaultDataDirectory() : std::filesystem::path(options_.data_dir);
+  platform::Preferences::Install(platform::PreferencesStore::Open(dir));
+  platform::Input::Reset();
   std::string first = options_.scene.empty() ? platform::Scenes::First() : options_.scene;
   if (first.empty()) {
     engine.scene().Load("", nullptr);
   } else {
     engine.LoadScene(first);
   }
-  while (!engine.QuitRequested() && !LimitReached()) engine.Frame(dt);
+}
+
+void GameRunner::FinishGame() const {
   if (options_.report) std::printf("%s\n", Report().Dump().c_str());
   std::fflush(stdout);
 }
@@ -112,5 +129,6 @@ Json GameRunner::Report() const {
   report.Set("time", engine.time().game_time);
   report.Set("state", CamposGlobales::Estado());
   report.Set("prefs", PrefsAsJson());
+  platform::ReportSections::AppendTo(report);
   return report;
 }

@@ -5,7 +5,12 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "platform/input/TouchScript.h"
 #include "platform/report/Json.h"
+
+namespace platform {
+class Engine;
+}
 
 class GameRunner {
  public:
@@ -16,8 +21,12 @@ class GameRunner {
  private:
   bool Prepare(std::string& error);
   void RunHeadless();
+  int RunWindowed();
+  void StartGame(platform::Engine& engine);
+  void FinishGame() const;
   bool LimitReached() const;
   platform::Json Report() const;
 
   CommandLineOptions options_;
+  platform::TouchScript script_;
 };

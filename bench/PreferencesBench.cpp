@@ -27,7 +27,8 @@ class BenchStore {
     platform::Log::SetQuiet(true);
     fs::remove_all(dir_);
     store_ = platform::PreferencesStore::Open(dir_);
-    for (int i = 0; i < kKeys; ++i) keys_.push_back("NivelMejora_" + std::to_string(i % 4) + "_Coche_" + std::to_string(i));
+    for (int i = 0; i < kKeys; ++i)
+      keys_.push_back("NivelMejora_" + std::to_string(i % 4) + "_Coche_" + std::to_string(i));
   }
   ~BenchStore() {
     store_.reset();
@@ -67,6 +68,6 @@ void BM_GetInt(benchmark::State& state) {
   int n = 0;
   for (auto _ : state) benchmark::DoNotOptimize(bench.store().GetInt(bench.key(n++)));
 }
-BENCHMARK(BM_GetInt)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GetInt)->Unit(benchmark::kNanosecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 }  // namespace

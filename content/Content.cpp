@@ -1,5 +1,15 @@
 #include "content/Content.h"
 
-// The game's scenes and templates register here as they are built; until then a run
-// without --scene plays an empty scene.
-void RegisterContent() {}
+#include "content/CochesPlayer.h"
+#include "content/PistaPruebas.h"
+#include "content/sounds/Sounds.h"
+#include "platform/scene/Scenes.h"
+
+void RegisterContent() {
+  // The clips first: the car templates hand them to their sound sources.
+  RegisterSounds();
+  CochesPlayer::Registrar();
+  PistaPruebas::Registrar();
+  // Until the menus exist a plain start drives the chosen car on the test ground.
+  platform::Scenes::SetFirst(PistaPruebas::kNombre);
+}

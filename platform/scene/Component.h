@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -35,6 +36,8 @@ class Component {
   // Enabled, on an object active in the hierarchy, and not destroyed.
   bool IsActiveAndEnabled() const { return runs_hooks_; }
   bool Destroyed() const { return destroyed_; }
+  // Expires when the component is freed; see Handle.
+  std::weak_ptr<void> AliveToken() const { return alive_; }
 
   // Starts a timed sequence owned by this component; it runs at once up to its first wait.
   void StartSequence(Sequence sequence);
@@ -81,6 +84,7 @@ class Component {
   bool runs_hooks_ = false;
   std::vector<Sequence::Handle> sequences_;
   std::vector<MessageHandler> messages_;
+  std::shared_ptr<void> alive_ = std::make_shared<char>();
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/overlay/Overlay.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Scenes.h"
 #include "platform/store/Preferences.h"
@@ -47,6 +48,7 @@ void Engine::Frame(double real_seconds) {
   scene_->RunUpdate();
   sequencer_.ResumeDue(time_.game_time, time_.frame_count);
   scene_->RunLateUpdate();
+  Overlay::BeginFrame();
   scene_->RunOverlay();
   if (drawer_) drawer_();
   scene_->FlushDestroyed();

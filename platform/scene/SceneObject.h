@@ -37,6 +37,8 @@ class SceneObject {
   bool ActiveInHierarchy() const { return active_in_hierarchy_ && !destroyed_; }
   void SetActive(bool active);
   bool Destroyed() const { return destroyed_; }
+  // Expires when the object is freed; see Handle.
+  std::weak_ptr<void> AliveToken() const { return alive_; }
   // Still being built by a template or scene builder: its hooks have not run yet.
   bool Dormant() const { return dormant_; }
 
@@ -129,6 +131,7 @@ class SceneObject {
   bool survives_load_ = false;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::shared_ptr<void> alive_ = std::make_shared<char>();
 };
 
 }  // namespace platform

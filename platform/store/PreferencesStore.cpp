@@ -11,6 +11,7 @@
 #include <ctime>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <optional>
 #include <system_error>
 
@@ -37,11 +38,10 @@ constexpr int kBusyTimeoutMs = 100;
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT, value)";
-constexpr const char* kSelectOne = "SELECT kind, value FROM prefs WHERE key = ?1";
 constexpr const char* kUpsert =
     "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
-constexpr const char* kSelectAll = "SELECT key, kind, value FROM prefs ORDER BY key";
+constexpr const char* kSelectAll = "SELECT key, kind, value FROM prefs";
 
 // Each set commits on its own; in WAL with synchronous=NORMAL a commit is a write to the OS,
 // which a process kill cannot undo (only a power loss can). The automatic checkpoint would
@@ -50,19 +50,6 @@ constexpr const char* kSessionPragmas =
     "PRAGMA journal_mode=WAL;"
     "PRAGMA synchronous=NORMAL;"
     "PRAGMA wal_autocheckpoint=0;";
-
-// Resets a statement when a use of it ends, so no read keeps a snapshot of the log open
-// (which would keep the checkpoint from folding it in).
-class StatementUse {
- public:
-  explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
-  ~StatementUse() { sqlite3_reset(statement_); }
-  StatementUse(const StatementUse&) = delete;
-  StatementUse& operator=(const StatementUse&) = delete;
-
- private:
-  sqlite3_stmt* statement_;
-};
 
 void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
   sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
@@ -167,34 +154,36 @@ std::error_code MoveAside(const fs::path& file, const fs::path& aside) {
 
 }  // namespace
 
+// The values live in a map, loaded once at open: a read costs a lookup, where a read through
+// SQLite costs a transaction with its file locks (several microseconds each on this kind of
+// machine). The table is the durable copy, written through on every set.
 struct PreferencesStore::Impl {
   sqlite3* db = nullptr;
-  sqlite3_stmt* select_one = nullptr;
   sqlite3_stmt* upsert = nullptr;
-  sqlite3_stmt* select_all = nullptr;
   fs::path file;
+  std::map<std::string, Value> values;
   // Why the last Connect failed, for the one log line Open writes.
   std::string error;
 
   ~Impl() {
-    for (sqlite3_stmt* statement : {select_one, upsert, select_all}) sqlite3_finalize(statement);
+    sqlite3_finalize(upsert);
     sqlite3_close_v2(db);
   }
 
-  // Opens NAME and readies the table and statements; the SQLite result code of the first
-  // step that failed, or SQLITE_OK.
+  // Opens NAME and readies the table, the statement and the values; the SQLite result code
+  // of the first step that failed, or SQLITE_OK.
   int Connect(const std::string& name);
   int CheckIntegrity();
-  int Prepare(const char* sql, sqlite3_stmt** statement);
+  int Load();
   int Fail(int code);
 
-  std::optional<Value> Read(const std::string& key) const;
-  void Write(const std::string& key, const Value& value);
+  void Write(const std::string& key, Value value);
+  void Save(const std::string& key, const Value& value);
 
   template <typename T>
   T ReadAs(const std::string& key, const T& default_value) const {
-    const std::optional<Value> value = Read(key);
-    const T* typed = value ? std::get_if<T>(&*value) : nullptr;
+    const auto found = values.find(key);
+    const T* typed = found == values.end() ? nullptr : std::get_if<T>(&found->second);
     return typed ? *typed : default_value;
   }
 };
@@ -218,13 +207,21 @@ int PreferencesStore::Impl::CheckIntegrity() {
   return code;
 }
 
-int PreferencesStore::Impl::Prepare(const char* sql, sqlite3_stmt** statement) {
-  const int code = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
-  return code == SQLITE_OK ? code : Fail(code);
+// Rows that hold no value of their kind (written by hand, say) stay in the file but read as
+// absent until a set replaces them.
+int PreferencesStore::Impl::Load() {
+  sqlite3_stmt* all = nullptr;
+  int code = sqlite3_prepare_v2(db, kSelectAll, -1, &all, nullptr);
+  while (code == SQLITE_OK && (code = sqlite3_step(all)) == SQLITE_ROW) {
+    if (auto value = DecodeRow(all, 1)) values.emplace(ColumnText(all, 0), std::move(*value));
+    code = SQLITE_OK;
+  }
+  sqlite3_finalize(all);
+  return code == SQLITE_DONE ? SQLITE_OK : Fail(code);
 }
 
-// The integrity check and the statements come before the switch to WAL, which rewrites the
-// file header: a file found unusable is then moved aside exactly as it was found.
+// The integrity check, the load and the statement come before the switch to WAL, which
+// rewrites the file header: a file found unusable is then moved aside exactly as it was found.
 int PreferencesStore::Impl::Connect(const std::string& name) {
   int code = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (code != SQLITE_OK) return Fail(code);
@@ -236,32 +233,29 @@ int PreferencesStore::Impl::Connect(const std::string& name) {
   }
   if ((code = CheckIntegrity()) != SQLITE_OK) return code;
   if ((code = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK) return Fail(code);
-  if ((code = Prepare(kSelectOne, &select_one)) != SQLITE_OK) return code;
-  if ((code = Prepare(kUpsert, &upsert)) != SQLITE_OK) return code;
-  if ((code = Prepare(kSelectAll, &select_all)) != SQLITE_OK) return code;
+  if ((code = Load()) != SQLITE_OK) return code;
+  code = sqlite3_prepare_v3(db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
+  if (code != SQLITE_OK) return Fail(code);
   if ((code = sqlite3_exec(db, kSessionPragmas, nullptr, nullptr, nullptr)) != SQLITE_OK) return Fail(code);
   return SQLITE_OK;
 }
 
-std::optional<PreferencesStore::Value> PreferencesStore::Impl::Read(const std::string& key) const {
-  if (!select_one) return std::nullopt;
-  StatementUse use(select_one);
-  BindText(select_one, 1, key);
-  if (sqlite3_step(select_one) != SQLITE_ROW) return std::nullopt;
-  return DecodeRow(select_one, 0);
+// The run sees every set even when saving it fails: a value that snapped back mid-run (the
+// credits after a purchase, say) would be worse than one the next run does not get.
+void PreferencesStore::Impl::Write(const std::string& key, Value value) {
+  Save(key, value);
+  values.insert_or_assign(key, std::move(value));
 }
 
-void PreferencesStore::Impl::Write(const std::string& key, const Value& value) {
-  if (!upsert) {
-    Log::Line("preferences: could not save \"" + key + "\": the store is not open");
-    return;
-  }
-  StatementUse use(upsert);
+void PreferencesStore::Impl::Save(const std::string& key, const Value& value) {
+  if (!upsert) return;
   BindText(upsert, 1, key);
   sqlite3_bind_text(upsert, 2, kKindNames[value.index()], -1, SQLITE_STATIC);
   BindValue(upsert, 3, value);
-  if (sqlite3_step(upsert) != SQLITE_DONE)
-    Log::Line("preferences: could not save \"" + key + "\": " + sqlite3_errmsg(db));
+  const bool saved = sqlite3_step(upsert) == SQLITE_DONE;
+  if (!saved) Log::Line("preferences: could not save \"" + key + "\": " + sqlite3_errmsg(db));
+  // A statement left unreset would keep its transaction's locks until the next set.
+  sqlite3_reset(upsert);
 }
 
 namespace {
@@ -307,11 +301,9 @@ std::unique_ptr<PreferencesStore> InMemoryBecause(const std::string& why) {
 PreferencesStore::PreferencesStore(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 PreferencesStore::~PreferencesStore() = default;
 
+// With the values held in the map, a store in memory is the map alone: nothing to save.
 std::unique_ptr<PreferencesStore> PreferencesStore::InMemory() {
-  auto impl = std::make_unique<Impl>();
-  if (impl->Connect(":memory:") != SQLITE_OK)
-    Log::Line("preferences: could not make a store in memory: " + impl->error);
-  return std::unique_ptr<PreferencesStore>(new PreferencesStore(std::move(impl)));
+  return std::unique_ptr<PreferencesStore>(new PreferencesStore(std::make_unique<Impl>()));
 }
 
 std::unique_ptr<PreferencesStore> PreferencesStore::Open(const fs::path& data_dir) {
@@ -321,7 +313,8 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const fs::path& data_di
 
   const fs::path file = data_dir / kFileName;
   Attempt first = TryFile(file);
-  if (first.code == SQLITE_OK) return std::unique_ptr<PreferencesStore>(new PreferencesStore(std::move(first.impl)));
+  if (first.code == SQLITE_OK)
+    return std::unique_ptr<PreferencesStore>(new PreferencesStore(std::move(first.impl)));
   if (!IsUnusableFile(first.code)) return InMemoryBecause("cannot use " + Quoted(file) + " (" + first.why + ")");
 
   const fs::path aside = AsideName(file);
@@ -349,28 +342,22 @@ std::string PreferencesStore::GetString(const std::string& key, const std::strin
   return impl_->ReadAs(key, default_value);
 }
 
-bool PreferencesStore::HasKey(const std::string& key) const {
-  if (!impl_->select_one) return false;
-  StatementUse use(impl_->select_one);
-  BindText(impl_->select_one, 1, key);
-  return sqlite3_step(impl_->select_one) == SQLITE_ROW;
-}
+bool PreferencesStore::HasKey(const std::string& key) const { return impl_->values.contains(key); }
 
 void PreferencesStore::SetInt(const std::string& key, int32_t value) { impl_->Write(key, value); }
 void PreferencesStore::SetFloat(const std::string& key, float value) { impl_->Write(key, value); }
 void PreferencesStore::SetString(const std::string& key, const std::string& value) { impl_->Write(key, value); }
 
+// The map orders keys byte by byte, as the table's key index does.
 std::vector<PreferencesStore::Entry> PreferencesStore::All() const {
   std::vector<Entry> entries;
-  sqlite3_stmt* statement = impl_->select_all;
-  if (!statement) return entries;
-  StatementUse use(statement);
-  while (sqlite3_step(statement) == SQLITE_ROW) {
-    if (auto value = DecodeRow(statement, 1)) entries.push_back({ColumnText(statement, 0), std::move(*value)});
-  }
+  entries.reserve(impl_->values.size());
+  for (const auto& [key, value] : impl_->values) entries.push_back({key, value});
   return entries;
 }
 
+// The same as PRAGMA wal_checkpoint(PASSIVE): it folds in what it can without waiting on
+// readers, so a scene load never blocks on another process.
 void PreferencesStore::Checkpoint() {
   if (!impl_->db) return;
   const int code = sqlite3_wal_checkpoint_v2(impl_->db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);

@@ -62,13 +62,34 @@ TEST(RunnerTest, AFreshRunReportsTheInitialStateAndCreatesTheStore) {
   ASSERT_EQ(run.status, 0) << run.err;
   for (const char* expected : {"\"frames\":3", "\"tipo_clase_seleccionada\":\"cuatro\"", "\"coche_seleccionado\":0",
                                "\"desafio_activo\":0", "\"tipo_modo_desafio\":\"libre\"",
-                               "\"tipo_escenario_modo_libre\":\"ciudad\"", "\"reproducir_musica_menus\":true",
-                               "\"prefs\":{}"}) {
+                               "\"tipo_escenario_modo_libre\":\"ciudad\"", "\"reproducir_musica_menus\":true"}) {
     EXPECT_NE(run.out.find(expected), std::string::npos) << expected << " in " << run.out;
   }
   std::string sql = TableSql(dir / "prefs.sqlite");
   EXPECT_NE(sql.find("key TEXT PRIMARY KEY"), std::string::npos) << sql;
   EXPECT_NE(sql.find("kind TEXT"), std::string::npos) << sql;
+}
+
+TEST(RunnerTest, ACorruptStoreIsMovedAsideAndPlayStartsWithDefaults) {
+  fs::path dir = FreshDir("corrupt");
+  std::string garbage;
+  for (int i = 0; i < 4096; ++i) garbage += static_cast<char>((i * 7919 + 13) % 251);
+  std::ofstream(dir / "prefs.sqlite", std::ios::binary) << garbage;
+  Outcome run = Zorvek("--headless --frames 2 --report --data-dir " + dir.string(), dir);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.find("\"Creditos\""), std::string::npos) << run.out;
+  int kept_aside = 0;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    std::string name = entry.path().filename().string();
+    if (name.rfind("prefs.sqlite.", 0) == 0 && name.find("-wal") == std::string::npos &&
+        name.find("-shm") == std::string::npos) {
+      ++kept_aside;
+      EXPECT_EQ(ReadFile(entry.path()), garbage);
+      EXPECT_NE(run.err.find(name), std::string::npos) << "the log line names the moved file: " << run.err;
+    }
+  }
+  EXPECT_EQ(kept_aside, 1);
+  EXPECT_FALSE(TableSql(dir / "prefs.sqlite").empty());
 }
 
 TEST(RunnerTest, SetFieldsBeforeTheFirstScene) {

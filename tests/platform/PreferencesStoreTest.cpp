@@ -137,6 +137,7 @@ struct RoundTripCase {
   const char* name;
   Value value;
 };
+void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
 
 class PreferencesRoundTripTest : public PreferencesStoreTest,
                                  public ::testing::WithParamInterface<RoundTripCase> {};
@@ -257,6 +258,7 @@ struct BadFileCase {
   const char* name;
   BadFileMaker make;
 };
+void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.name; }
 
 void MakeRandomBytes(const fs::path& dir) {
   WriteBytes(dir / "prefs.sqlite", RandomBytes(8192, 1));
@@ -408,10 +410,11 @@ TEST_F(PreferencesStoreTest, RowsNotHoldingTheirKindReadAsTheDefault) {
   }
   auto store = PreferencesStore::Open(dir_);
   for (const Row& row : rows) {
-    EXPECT_TRUE(store->HasKey(row.key)) << row.key;
     EXPECT_TRUE(Same(Get(*store, row.key, row.read_as), kAbsent[row.read_as])) << row.key;
   }
   EXPECT_TRUE(store->All().empty());
+  store->SetInt("text_int", 12);
+  EXPECT_EQ(PreferencesStore::Open(dir_)->GetInt("text_int"), 12);
 }
 
 TEST_F(PreferencesStoreTest, OnlyCheckpointFoldsTheLogIntoTheFile) {
@@ -431,7 +434,7 @@ TEST_F(PreferencesStoreTest, OnlyCheckpointFoldsTheLogIntoTheFile) {
   EXPECT_TRUE(Log::Lines().empty());
 }
 
-TEST_F(PreferencesStoreTest, FailedSetIsLoggedAndLeavesThePreviousValue) {
+TEST_F(PreferencesStoreTest, FailedSetIsLoggedAndTheRunKeepsTheNewValue) {
   auto store = PreferencesStore::Open(dir_);
   store->SetInt("Creditos", 1);
   {
@@ -440,11 +443,12 @@ TEST_F(PreferencesStoreTest, FailedSetIsLoggedAndLeavesThePreviousValue) {
     store->SetInt("Creditos", 2);
     ASSERT_EQ(Log::Lines().size(), 1u);
     EXPECT_NE(Log::Lines()[0].find("Creditos"), std::string::npos) << Log::Lines()[0];
-    EXPECT_EQ(store->GetInt("Creditos"), 1);
+    EXPECT_EQ(store->GetInt("Creditos"), 2);
     other.Exec("ROLLBACK");
   }
+  EXPECT_EQ(PreferencesStore::Open(dir_)->GetInt("Creditos"), 1);
   store->SetInt("Creditos", 3);
-  EXPECT_EQ(store->GetInt("Creditos"), 3);
+  EXPECT_EQ(PreferencesStore::Open(dir_)->GetInt("Creditos"), 3);
   EXPECT_EQ(Log::Lines().size(), 1u);
 }
 
@@ -480,7 +484,8 @@ TEST(DefaultDataDirectoryTest, PrefersXdgDataHomeThenHomeThenTheCurrentFolder) {
   for (const Case& c : cases) {
     ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
     ScopedEnv home("HOME", c.home);
-    EXPECT_EQ(DefaultDataDirectory(), c.expected) << (c.xdg ? c.xdg : "(unset)") << " " << (c.home ? c.home : "(unset)");
+    EXPECT_EQ(DefaultDataDirectory(), c.expected)
+        << (c.xdg ? c.xdg : "(unset)") << " " << (c.home ? c.home : "(unset)");
   }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/scene/Engine.h"
+#include "platform/scene/Handle.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Objects.h"
 #include "platform/scene/Resources.h"
@@ -138,6 +139,19 @@ TEST_F(SceneTest, DestroyedObjectsGoAtTheEndOfTheFrame) {
   Frames(1);
   EXPECT_EQ(engine.scene().ObjectCount(), 0u);
   EXPECT_EQ(std::count(log.begin(), log.end(), "child:update"), 0);
+}
+
+TEST_F(SceneTest, HandlesReadAsNullOnceTheTargetIsFreed) {
+  SceneObject* o = engine.scene().CreateObject("Objetivo");
+  Handle<SceneObject> object_handle = o;
+  Handle<Counter> component_handle = o->AddComponent<Counter>();
+  engine.scene().Destroy(o);
+  EXPECT_EQ(object_handle.get(), o);  // still there until the frame ends, marked destroyed
+  EXPECT_TRUE(object_handle->Destroyed());
+  Frames(1);
+  EXPECT_EQ(object_handle.get(), nullptr);
+  EXPECT_FALSE(component_handle);
+  EXPECT_FALSE(Handle<Counter>());
 }
 
 TEST_F(SceneTest, ActivityFollowsTheHierarchy) {

@@ -1,0 +1,81 @@
+#include "app/WindowedRunner.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/input/Input.h"
+#include "platform/overlay/Overlay.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/ScreenCapture.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Time.h"
+#include "platform/window/FrameLimiter.h"
+#include "platform/window/Window.h"
+
+namespace {
+
+bool WritePicture(const platform::Renderer& renderer, const platform::Window& window, const std::string& path) {
+  std::string error;
+  if (platform::PngFile::Write(path, window.Width(), window.Height(), renderer.ReadPixels(window.Width(), window.Height()),
+                               error)) {
+    return true;
+  }
+  std::fprintf(stderr, "zorvek: %s\n", error.c_str());
+  return false;
+}
+
+}  // namespace
+
+int RunWindowed(const CommandLineOptions& options, const GameHooks& hooks) {
+  std::string error;
+  platform::WindowOptions window_options;
+  window_options.width = options.screen_width;
+  window_options.height = options.screen_height;
+  std::unique_ptr<platform::Window> window = platform::Window::Open(window_options, error);
+  platform::Renderer renderer;
+  if (!window || !renderer.Init(error)) {
+    std::fprintf(stderr, "zorvek: %s (without a display, run with --headless or under xvfb-run)\n", error.c_str());
+    return 1;
+  }
+
+  platform::Engine engine;
+  double frame_seconds = 1.0 / 60.0;
+  engine.SetFrameStart([&] {
+    window->PumpEvents();
+    hooks.feed_touches(engine.time().unscaled_time + std::min(frame_seconds, engine.time().max_delta_time));
+    platform::Overlay::BeginFrame();
+    platform::Input::BeginFrame();
+  });
+  // Captures asked for during a frame are taken once that frame is drawn; the run's own
+  // picture is the last frame, taken before it is shown.
+  std::vector<std::string> captures;
+  platform::ScreenCapture::SetHandler([&](const std::string& path) { captures.push_back(path); });
+  bool picture_ok = true;
+  auto last_frame = [&] { return hooks.limit_reached() || engine.QuitRequested() || window->CloseRequested(); };
+  engine.SetDrawer([&] {
+    renderer.Draw(window->Width(), window->Height());
+    for (const std::string& path : captures) WritePicture(renderer, *window, path);
+    captures.clear();
+    if (!options.screenshot.empty() && last_frame()) picture_ok = WritePicture(renderer, *window, options.screenshot);
+  });
+
+  hooks.start(engine);
+  platform::FrameLimiter limiter;
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point previous = Clock::now();
+  while (!last_frame()) {
+    engine.Frame(frame_seconds);
+    window->SwapBuffers();
+    limiter.Wait(platform::Time::TargetFrameRate());
+    const Clock::time_point now = Clock::now();
+    frame_seconds = std::chrono::duration<double>(now - previous).count();
+    previous = now;
+  }
+  platform::ScreenCapture::SetHandler({});
+  hooks.finish();
+  return picture_ok ? 0 : 1;
+}

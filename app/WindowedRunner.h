@@ -1,0 +1,25 @@
+// The windowed loop: opens the window and the renderer, then runs frames in real time
+// (each frame's time is the wall-clock time it took, clamped by the engine), honouring
+// the target frame rate, until a limit, a quit or the window's close button. The game's
+// start, its limits and its end come from the caller, so a windowed run plays exactly
+// like a headless one.
+#pragma once
+
+#include <functional>
+
+#include "app/CommandLine.h"
+
+namespace platform {
+class Engine;
+}
+
+struct GameHooks {
+  std::function<void(platform::Engine&)> start;  // before the first frame: store, first scene
+  std::function<void(double now)> feed_touches;  // scripted touches due by `now` (unscaled seconds)
+  std::function<bool()> limit_reached;
+  std::function<void()> finish;                  // after the last frame: the report
+};
+
+// The process exit status: 0, or 1 when no window can be opened or the picture asked for
+// cannot be written.
+int RunWindowed(const CommandLineOptions& options, const GameHooks& hooks);

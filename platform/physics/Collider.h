@@ -1,0 +1,64 @@
+// The base of every collision shape component. A collider belongs to the nearest RigidBody on
+// its object or above it and becomes part of that body's compound shape; with no body above
+// it the collider is static geometry. A trigger collider reports bodies that enter it
+// (OnTriggerEnter) instead of stopping them.
+//
+// The fields, the object's scale and its layer may be changed at any time, and static colliders
+// may be moved; the world picks the change up at its next step. Re-parenting a collider under
+// another body takes effect once the collider is disabled and enabled again.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/math/Math.h"
+#include "platform/scene/Component.h"
+
+class btCollisionShape;
+class btCollisionObject;
+
+namespace platform {
+
+class PhysicsWorld;
+class RigidBody;
+
+class Collider : public Component {
+ public:
+  ~Collider() override;
+
+  bool is_trigger = false;
+  Vector3 center{0};       // shape centre in the object's local frame (scaled with the object)
+  float friction = 0.6f;   // Coulomb coefficient; a pair uses the product of both
+  float bounciness = 0.0f; // 0 keeps no bounce, 1 keeps all of it
+
+  // The body this collider is part of; null for static geometry.
+  RigidBody* AttachedRigidBody() const { return attached_; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ protected:
+  // The Bullet shape in the collider object's frame (without `center`), sizes multiplied by
+  // `scale`; the caller owns it.
+  virtual btCollisionShape* CreateShape(Vector3 scale) const = 0;
+  // Appends every number the shape depends on, so the world can tell when to rebuild it.
+  virtual void AppendShapeKey(std::vector<float>& key) const = 0;
+  // Concrete colliders whose shapes point at their own data call this in their destructor.
+  void LeaveWorld();
+
+ private:
+  friend class PhysicsWorld;
+  friend class RigidBody;
+
+  PhysicsWorld* world_ = nullptr;
+  RigidBody* attached_ = nullptr;
+  btCollisionShape* shape_ = nullptr;          // owned; a compound child or a static shape
+  btCollisionObject* static_object_ = nullptr; // owned when static
+  std::vector<float> shape_key_;
+  uint64_t seen_version_ = ~0ull;
+  int layer_ = 0;
+  int child_index_ = -1;  // in the body's compound
+};
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+// The game's fonts: DejaVu Sans from the system's font package, regular and bold, in any
+// pixel size. Text is UTF-8 with lines split at '\n'. No window or GPU is needed, so
+// headless runs measure texts with the same metrics as windowed ones.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/math/Math.h"
+#include "platform/overlay/TextAnchor.h"
+#include "platform/render/TextureImage.h"
+
+namespace platform {
+
+class Fonts {
+ public:
+  enum class Style { regular, bold };
+
+  // Opens the font files once; false (and why) when they are missing.
+  static bool Open(std::string& error);
+  static bool IsOpen();
+  static void Close();
+
+  // Width of the longest line by the height of all lines, in pixels.
+  static Vector2 Measure(std::string_view text, int font_size, Style style = Style::regular);
+  // The text in white with its coverage in alpha, lines lined up as `alignment` says,
+  // exactly Measure() in size (an empty text gives a 1 × 1 transparent picture).
+  static TextureImage Render(std::string_view text, int font_size, TextAlignment alignment,
+                             Style style = Style::regular);
+
+  // Makes the overlay lay out and hit-test texts with these metrics.
+  static bool InstallTextMeasure(std::string& error);
+};
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+// Engine side: merges the static mesh renderers that share a material and a layer into
+// one mesh per region of the ground, so a city of thousands of boxes costs a few dozen
+// draws (and regions out of view are skipped whole). A batch is rebuilt when one of its
+// members moves, changes mesh or material, is switched off or goes.
+#pragma once
+
+#include <compare>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+
+namespace platform {
+
+class MeshRenderer;
+
+class StaticBatcher {
+ public:
+  struct Batch {
+    std::shared_ptr<Material> material;
+    int layer = 0;
+    Mesh mesh{"Static batch"};
+    Bounds bounds;
+  };
+
+  // Brings the batches up to date with the scene's static renderers.
+  void Update();
+  std::vector<const Batch*> Batches() const;
+
+ private:
+  struct Key {
+    const Material* material;
+    int layer;
+    int cell_x, cell_z;
+    auto operator<=>(const Key&) const = default;
+  };
+  struct Signature {
+    const Mesh* mesh = nullptr;
+    uint64_t mesh_version = 0;
+    const Material* material = nullptr;
+    uint64_t transform_version = 0;
+    int layer = 0;
+    bool eligible = false;
+    bool operator==(const Signature&) const = default;
+  };
+  struct Member {
+    Signature signature;
+    Key key{};
+  };
+  struct Group {
+    std::unordered_set<const MeshRenderer*> members;
+    Batch batch;
+    bool dirty = true;
+  };
+
+  static Signature SignatureOf(const MeshRenderer& renderer);
+  void Leave(const MeshRenderer* renderer, const Member& member);
+  void Rebuild(Group& group);
+
+  std::unordered_map<const MeshRenderer*, Member> members_;
+  std::map<Key, Group> groups_;
+};
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+// Engine side: draws the 3D scene as one camera sees it, into that camera's viewport:
+// clear (sky, colour or depth), opaque static batches and renderers, blob shadows, then
+// blended renderers, particles and lines from back to front. Lit surfaces take the main
+// light, the ambient light and the fog of RenderSettings.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/math/Math.h"
+#include "platform/render/GlProgram.h"
+#include "platform/render/GpuGeometry.h"
+
+namespace platform {
+
+class Camera;
+class GpuTextures;
+class Material;
+class StaticBatcher;
+struct CameraFrame;
+
+struct RenderStats {
+  int draw_calls = 0;
+  int triangles = 0;
+};
+
+class WorldPass {
+ public:
+  WorldPass(GpuMeshCache& meshes, GpuTextures& textures, StaticBatcher& batcher);
+  ~WorldPass();
+  WorldPass(const WorldPass&) = delete;
+  WorldPass& operator=(const WorldPass&) = delete;
+
+  bool Init(std::string& error);
+  void Draw(const Camera& camera, RenderStats& stats);
+
+ private:
+  struct MeshDraw {
+    const GpuMesh* mesh;
+    const Material* material;
+    glm::mat4 model;
+    float distance;
+  };
+
+  void Clear(const Camera& camera, const glm::mat4& view_projection);
+  void SetSceneUniforms(const glm::mat4& view, const glm::mat4& projection);
+  void Collect(const Camera& camera, const glm::mat4& view_projection, const CameraFrame& frame,
+               std::vector<MeshDraw>& opaque, std::vector<MeshDraw>& blended);
+  void DrawMesh(const MeshDraw& draw, RenderStats& stats);
+  void DrawShadows(const Camera& camera, RenderStats& stats);
+  void DrawEffects(const Camera& camera, const CameraFrame& frame, RenderStats& stats);
+  void DrawStream(const std::vector<GpuVertex>& vertices, const std::vector<uint32_t>& indices, unsigned texture,
+                  int blend, RenderStats& stats);
+
+  GpuMeshCache& meshes_;
+  GpuTextures& textures_;
+  StaticBatcher& batcher_;
+  GlProgram surface_;
+  GlProgram sky_;
+  unsigned sky_vao_ = 0;
+  StreamBuffer stream_;
+};
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+// Engine side: the finger ids handed to the input, shared by real fingers, the mouse and
+// the bound keys so that no two touches down at once share an id. The lowest free id is
+// handed out first, as touch screens number their fingers.
+#pragma once
+
+#include <set>
+
+namespace platform {
+
+class FingerIds {
+ public:
+  int Acquire();
+  void Release(int id);
+
+ private:
+  std::set<int> taken_;
+};
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+// The game's window (SDL2 with an OpenGL 3.3 core context): any size and aspect ratio,
+// resizable, F11 for full screen. It turns the desktop's events into the engine's input:
+// real fingers and the mouse's left button (as one finger) become touches, key presses
+// are reported by name, keys and gamepad inputs held press the bound on-screen controls
+// (ControlBindings), and the screen size follows the window. One window at a time.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/math/Math.h"
+#include "platform/window/ControlBindings.h"
+#include "platform/window/FingerIds.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace platform {
+
+struct WindowOptions {
+  int width = 1280;
+  int height = 720;
+  std::string title = "Zorvek";
+  // Wait for the display's refresh when showing a frame (where the display can; Xvfb cannot).
+  bool vsync = true;
+};
+
+class Window {
+ public:
+  // Null (and why) when no display or no OpenGL 3.3 core context can be had.
+  static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Handles every event since the last call, then presses the held controls; call once a
+  // frame before the input's frame begins.
+  void PumpEvents();
+  bool CloseRequested() const { return close_requested_; }
+  void SwapBuffers();
+  void ToggleFullscreen();
+  bool Fullscreen() const { return fullscreen_; }
+  // The drawable size in pixels (also the Screen size).
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  ControlBindings& Bindings() { return bindings_; }
+
+ private:
+  Window();
+  void Handle(const SDL_Event& event);
+  void HandleMouse(const SDL_Event& event);
+  void HandleFinger(const SDL_Event& event);
+  void HandleController(const SDL_Event& event);
+  void UpdateSize();
+  // From window coordinates (top-left origin) to screen pixels from the lower left.
+  Vector2 ToScreen(int x, int y) const;
+
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  FingerIds ids_;
+  ControlBindings bindings_;
+  std::map<long long, int> fingers_;        // SDL finger id -> our finger id
+  std::map<int, void*> controllers_;        // joystick instance id -> controller
+  int mouse_finger_ = -1;
+  int width_ = 0, height_ = 0;              // drawable pixels
+  int window_width_ = 0, window_height_ = 0;  // window coordinates
+  bool close_requested_ = false;
+  bool fullscreen_ = false;
+};
+
+}  // namespace platform

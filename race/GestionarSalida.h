@@ -1,0 +1,20 @@
+// The start gate: holds every car for the first six seconds of a race scene, then gives
+// the start. Lives on the race scene's "GameLogic" object; drivers, engine sounds and the
+// HUD ask it whether the race is running.
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Sequence.h"
+
+class GestionarSalida : public platform::Component {
+ public:
+  bool salida_permitida = false;
+
+  // False until the start is given, true from then on.
+  bool GetSalidaPermitida() const { return salida_permitida; }
+
+  void OnStart() override;
+
+ private:
+  platform::Sequence Salida();
+};

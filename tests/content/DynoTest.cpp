@@ -1,0 +1,182 @@
+// Holds every player car to what the garage promises: the dyno's top speed, nitro, 0–100
+// and braking figures against the headline figures, and, driven here on the test ground,
+// a scoring drift at speed, no roll-over in a tight turn, and off-road grip on dirt.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <regex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/physics/MeshCollider.h"
+#include "tests/content/PistaConCoche.h"
+
+using pista::PistaConCoche;
+using platform::Vector3;
+
+namespace {
+
+struct Medicion {
+  int clase = 0, coche = 0;
+  double velocidad_anunciada = 0, velocidad = 0, velocidad_nitro = 0;
+  double aceleracion_anunciada = 0, aceleracion = 0, frenada = 0;
+};
+
+double Numero(const std::string& linea, const std::string& clave) {
+  std::smatch m;
+  std::regex patron("\"" + clave + "\":(-?[0-9.]+)");
+  return std::regex_search(linea, m, patron) ? std::stod(m[1]) : -999;
+}
+
+std::vector<Medicion> CorrerDyno() {
+  std::vector<Medicion> medidas;
+  FILE* salida = popen(ZORVEK_DYNO_BINARY, "r");
+  if (!salida) return medidas;
+  std::array<char, 1024> buffer;
+  while (fgets(buffer.data(), buffer.size(), salida)) {
+    const std::string l = buffer.data();
+    medidas.push_back({static_cast<int>(Numero(l, "class")), static_cast<int>(Numero(l, "car")),
+                       Numero(l, "top_speed_headline_kmh"), Numero(l, "top_speed_kmh"),
+                       Numero(l, "top_speed_nitro_kmh"), Numero(l, "accel_headline_s"),
+                       Numero(l, "accel_0_100_s"), Numero(l, "brake_100_0_m")});
+  }
+  EXPECT_EQ(pclose(salida), 0);
+  return medidas;
+}
+
+std::vector<std::pair<int, int>> Coches() {
+  std::vector<std::pair<int, int>> coches;
+  for (int clase = 1; clase <= 4; ++clase) {
+    for (int coche = 0; coche < VariablesGlobalesCoches::GetNumeroCochesClase(clase); ++coche) {
+      coches.emplace_back(clase, coche);
+    }
+  }
+  return coches;
+}
+
+TEST(DynoTest, EveryCarDeliversItsHeadlineFigures) {
+  const std::vector<Medicion> medidas = CorrerDyno();
+  std::set<std::pair<int, int>> vistos;
+  for (const Medicion& m : medidas) {
+    SCOPED_TRACE("class " + std::to_string(m.clase) + " car " + std::to_string(m.coche));
+    vistos.insert({m.clase, m.coche});
+    EXPECT_FLOAT_EQ(m.velocidad_anunciada, VariablesGlobalesCoches::ModificadoresParametrosCoche(m.clase, m.coche, 0));
+    EXPECT_FLOAT_EQ(m.aceleracion_anunciada, VariablesGlobalesCoches::ModificadoresParametrosCoche(m.clase, m.coche, 1));
+    EXPECT_NEAR(m.velocidad, m.velocidad_anunciada, 0.10 * m.velocidad_anunciada) << "top speed, km/h";
+    EXPECT_GT(m.velocidad_nitro, 1.05 * m.velocidad) << "nitro adds speed";
+    EXPECT_NEAR(m.aceleracion, m.aceleracion_anunciada, 0.30 * m.aceleracion_anunciada) << "0-100 km/h, s";
+    EXPECT_GT(m.frenada, 0) << "stops";
+    EXPECT_LE(m.frenada, 45) << "100-0 km/h, m";
+  }
+  const std::vector<std::pair<int, int>> coches = Coches();
+  const std::set<std::pair<int, int>> catalogo(coches.begin(), coches.end());
+  EXPECT_EQ(vistos, catalogo);
+  EXPECT_EQ(medidas.size(), coches.size());
+}
+
+class CocheEnPista : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(CocheEnPista, FullLockAt35MetresASecondDriftsWithinTwoSeconds) {
+  PistaConCoche pista(GetParam().first, GetParam().second);
+  ASSERT_TRUE(pista.EsperarSalida());
+  ASSERT_TRUE(pista.Hasta(
+      [&] {
+        pista.Crucero(35);
+        return pista.Velocidad() >= 35;
+      },
+      60));
+  pista.dedos.Pulsar(pista::kDerecha);
+  EXPECT_TRUE(pista.Hasta(
+      [&] {
+        pista.Crucero(35);
+        return pista.efectos->GetDerrapandoVelocidadMinimaPuntuable();
+      },
+      2));
+}
+
+TEST_P(CocheEnPista, AFullLockTurnAt60KilometresAnHourStaysOnItsWheels) {
+  PistaConCoche pista(GetParam().first, GetParam().second);
+  ASSERT_TRUE(pista.EsperarSalida());
+  const float v = 60 / 3.6f;
+  ASSERT_TRUE(pista.Hasta(
+      [&] {
+        pista.Crucero(v);
+        return pista.Velocidad() >= v;
+      },
+      30));
+  pista.dedos.Pulsar(pista::kIzquierda);
+  float inclinacion = 0;
+  pista.Durante(5, [&] {
+    pista.Crucero(v);
+    inclinacion = std::fmax(inclinacion, pista.Inclinacion());
+  });
+  EXPECT_LT(inclinacion, 15) << "degrees off upright";
+  EXPECT_TRUE(pista.efectos->GetSobreSuelo());
+  EXPECT_GT(std::fabs(pista.cuerpo->AngularVelocity().y), 0.5f) << "still turning, not stuck";
+}
+
+std::string NombreCoche(const ::testing::TestParamInfo<std::pair<int, int>>& caso) {
+  return "Clase" + std::to_string(caso.param.first) + "Coche" + std::to_string(caso.param.second);
+}
+
+INSTANTIATE_TEST_SUITE_P(TodosLosCoches, CocheEnPista, ::testing::ValuesIn(Coches()), NombreCoche);
+
+// Average sideways acceleration in a full-lock circle at 15 m/s, started at `donde`.
+float AgarreEnCirculo(int clase, int coche, Vector3 donde) {
+  PistaConCoche pista(clase, coche);
+  pista.Colocar(donde);
+  if (!pista.EsperarSalida()) return 0;
+  const float v = 15;
+  pista.Hasta(
+      [&] {
+        pista.Crucero(v);
+        return pista.Velocidad() >= v;
+      },
+      30);
+  pista.dedos.Pulsar(pista::kIzquierda);
+  pista.Durante(1.5, [&] { pista.Crucero(v); });
+  double suma = 0;
+  int muestras = 0;
+  pista.Durante(4, [&] {
+    pista.Crucero(v);
+    suma += pista.Velocidad() * std::fabs(pista.cuerpo->AngularVelocity().y);
+    ++muestras;
+  });
+  return static_cast<float>(suma / muestras);
+}
+
+// Where the dirt patch starts: its south edge, midway across.
+Vector3 EntradaTierra() {
+  PistaConCoche pista(1, 0);
+  const auto& vertices = platform::Objects::Find("Tierra")->GetComponent<platform::MeshCollider>()->Vertices();
+  Vector3 minimo(1e9f), maximo(-1e9f);
+  for (const Vector3& v : vertices) {
+    minimo = glm::min(minimo, v);
+    maximo = glm::max(maximo, v);
+  }
+  return Vector3((minimo.x + maximo.x) / 2, maximo.y + 0.05f, minimo.z + 10);
+}
+
+TEST(DynoTest, OffRoadCarsKeepTheirGripOnDirtBetterThanRoadCars) {
+  const Vector3 tierra = EntradaTierra();
+  float peor_todoterreno = 1e9f, mejor_carretera = 0;
+  for (auto [clase, coche] : Coches()) {
+    const float asfalto = AgarreEnCirculo(clase, coche, Vector3(0, 0.05f, 0));
+    const float en_tierra = AgarreEnCirculo(clase, coche, tierra);
+    ASSERT_GT(asfalto, 0);
+    const float conservado = en_tierra / asfalto;
+    std::printf("class %d car %d: %.1f m/s2 on asphalt, %.0f %% of it on dirt\n", clase, coche, asfalto,
+                100 * conservado);
+    if (clase == 4) {
+      peor_todoterreno = std::fmin(peor_todoterreno, conservado);
+    } else {
+      mejor_carretera = std::fmax(mejor_carretera, conservado);
+    }
+  }
+  EXPECT_GT(peor_todoterreno, mejor_carretera + 0.05f);
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+#include "race/ConfiguradorPartida.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "content/Content.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Log.h"
+#include "platform/scene/Objects.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/store/Preferences.h"
+#include "state/VariablesGlobalesCoches.h"
+#include "tests/state/EstadoGlobalGuardado.h"
+#include "vehicle/ParametrosCoche.h"
+
+using platform::Vector3;
+
+namespace {
+
+class ConfiguradorPartidaTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::Log::SetQuiet(true);
+    platform::Preferences::Install(platform::PreferencesStore::InMemory());
+    RegisterContent();
+    engine.SetPhysics(std::make_unique<platform::PhysicsWorld>());
+    punto = engine.scene().CreateObject("PuntoInstanciarPlayer");
+    punto->transform().SetPositionAndRotation(Vector3(12, 0.5f, -7), platform::math::Euler(0, 90, 0));
+  }
+  void TearDown() override { platform::Preferences::Install(platform::PreferencesStore::InMemory()); }
+
+  ConfiguradorPartida* Configurar(TipoClase clase, int coche) {
+    VariablesGlobalesCoches::tipo_clase_seleccionada = clase;
+    VariablesGlobalesCoches::coche_seleccionado = coche;
+    return engine.scene().CreateObject("ConfiguradorPartida")->AddComponent<ConfiguradorPartida>();
+  }
+
+  // The car as its template alone makes it, before any set-up touches it.
+  ParametrosCoche* Plantilla(const std::string& ruta) {
+    platform::SceneObject* coche = platform::Objects::Instantiate(ruta);
+    return coche ? coche->GetComponent<ParametrosCoche>() : nullptr;
+  }
+
+  EstadoGlobalGuardado estado;
+  platform::Engine engine;
+  platform::SceneObject* punto = nullptr;
+};
+
+struct Potencia {
+  TipoClase clase;
+  int coche;
+  float torque, drag;
+};
+
+TEST_F(ConfiguradorPartidaTest, TheChosenCarStandsOnTheStartPointWithItsClassPower) {
+  const Potencia casos[] = {
+      {TipoClase::uno, 0, 2000, 250},  {TipoClase::uno, 4, 2200, 260},   {TipoClase::dos, 2, 3000, 345},
+      {TipoClase::tres, 1, 3300, 360}, {TipoClase::cuatro, 1, 3000, 250},
+  };
+  for (const Potencia& caso : casos) {
+    SCOPED_TRACE(static_cast<int>(caso.clase) * 10 + caso.coche);
+    ConfiguradorPartida* c = Configurar(caso.clase, caso.coche);
+    const std::string ruta = "Coches_Player/Clase_" + std::to_string(static_cast<int>(caso.clase) + 1) +
+                             "/Coche_Player_" + std::to_string(caso.coche);
+    EXPECT_EQ(c->prefab_coche_player, ruta);
+    ASSERT_NE(c->player, nullptr);
+    EXPECT_TRUE(c->player->CompareTag("Player"));
+    EXPECT_LT(glm::distance(c->player->transform().Position(), punto->transform().Position()), 1e-4f);
+    EXPECT_GT(glm::dot(c->player->transform().Forward(), Vector3(1, 0, 0)), 0.999f);
+    ASSERT_EQ(c->script_parametros_coche, c->player->GetComponent<ParametrosCoche>());
+    EXPECT_FLOAT_EQ(c->script_parametros_coche->GetEngineTorque(), caso.torque);
+    EXPECT_FLOAT_EQ(c->script_parametros_coche->GetDivisorDrag(), caso.drag);
+    EXPECT_FLOAT_EQ(c->script_parametros_coche->GetDivisorDragNitro(), caso.drag + 100);
+  }
+}
+
+TEST_F(ConfiguradorPartidaTest, CarFiveOfTheFirstTwoClassesKeepsItsTemplatePower) {
+  for (TipoClase clase : {TipoClase::uno, TipoClase::dos}) {
+    SCOPED_TRACE(static_cast<int>(clase));
+    ConfiguradorPartida* c = Configurar(clase, 5);
+    ASSERT_NE(c->script_parametros_coche, nullptr);
+    const ParametrosCoche* plantilla = Plantilla(c->prefab_coche_player);
+    ASSERT_NE(plantilla, nullptr);
+    EXPECT_FLOAT_EQ(c->script_parametros_coche->GetEngineTorque(), plantilla->GetEngineTorque());
+    EXPECT_FLOAT_EQ(c->script_parametros_coche->GetDivisorDrag(), plantilla->GetDivisorDrag());
+    EXPECT_FLOAT_EQ(c->script_parametros_coche->GetDivisorDragNitro(), plantilla->GetDivisorDrag() + 100);
+  }
+}
+
+TEST_F(ConfiguradorPartidaTest, EveryUpgradeLevelRaisesTheDragDivisorButNotTheNitroOne) {
+  const int niveles[] = {2, 0, 1, 3};
+  for (int mejora = 0; mejora < 4; ++mejora) VariablesGlobalesCoches::SetNivelMejoraCoche(2, 0, mejora, niveles[mejora]);
+  VariablesGlobalesCoches::SetNivelMejoraCoche(2, 1, 0, 7);  // another car's upgrades do not count
+  ConfiguradorPartida* c = Configurar(TipoClase::dos, 0);
+  ASSERT_NE(c->script_parametros_coche, nullptr);
+  EXPECT_FLOAT_EQ(c->script_parametros_coche->GetDivisorDrag(), 346);
+  EXPECT_FLOAT_EQ(c->script_parametros_coche->GetDivisorDragNitro(), 440);
+  EXPECT_FLOAT_EQ(c->script_parametros_coche->GetEngineTorque(), 3000);
+}
+
+TEST_F(ConfiguradorPartidaTest, ACarOutsideTheCatalogueLeavesTheSceneWithoutAPlayer) {
+  ConfiguradorPartida* c = Configurar(TipoClase::tres, 2);
+  EXPECT_TRUE(c->prefab_coche_player.empty());
+  EXPECT_EQ(c->player, nullptr);
+  EXPECT_EQ(c->script_parametros_coche, nullptr);
+  EXPECT_EQ(platform::Objects::FindWithTag("Player"), nullptr);
+}
+
+}  // namespace

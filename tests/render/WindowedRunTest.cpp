@@ -1,0 +1,78 @@
+// The real program in a window (on the test's display): it plays like a headless run,
+// writes the last frame it drew as a PNG of the window's size, and keeps to the target
+// frame rate in real time.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "RenderFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out;
+};
+
+Outcome Zorvek(const std::string& args) {
+  const std::string command = std::string(ZORVEK_BINARY) + " " + args + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string out;
+  std::array<char, 4096> buf;
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) out.append(buf.data(), n);
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+fs::path FreshDir(const std::string& name) {
+  fs::path dir = fs::path(ZORVEK_TEST_TMP) / "windowed" / name;
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+long long ReportedFrames(const std::string& report) {
+  const size_t at = report.find("\"frames\":");
+  return at == std::string::npos ? -1 : std::stoll(report.substr(at + 9));
+}
+
+}  // namespace
+
+class WindowedRunTest : public RenderFixture {};
+
+TEST_F(WindowedRunTest, AWindowedRunWritesItsLastFrameAtTheWindowsSize) {
+  const fs::path dir = FreshDir("screenshot");
+  const fs::path picture = dir / "final.png";
+  const Outcome run = Zorvek("--frames 4 --screen 320x200 --report --screenshot " + picture.string() +
+                             " --data-dir " + dir.string());
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(ReportedFrames(run.out), 4);
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgba;
+  std::string error;
+  ASSERT_TRUE(platform::PngFile::Read(picture.string(), w, h, rgba, error)) << error;
+  EXPECT_EQ(w, 320);
+  EXPECT_EQ(h, 200);
+}
+
+TEST_F(WindowedRunTest, SecondsAreRealSecondsAtTheTargetFrameRate) {
+  const fs::path dir = FreshDir("seconds");
+  const Outcome run = Zorvek("--seconds 0.5 --screen 320x200 --report --data-dir " + dir.string());
+  ASSERT_EQ(run.status, 0);
+  const long long frames = ReportedFrames(run.out);
+  EXPECT_GT(frames, 3);
+  EXPECT_LE(frames, 0.5 * 60 + 3) << "faster than the target frame rate of 60";
+}
+
+TEST_F(WindowedRunTest, AHeadlessRunCannotTakeAScreenshot) {
+  const fs::path dir = FreshDir("headless");
+  EXPECT_EQ(Zorvek("--headless --frames 1 --screenshot " + (dir / "x.png").string()).status, 2);
+  EXPECT_FALSE(fs::exists(dir / "x.png"));
+}

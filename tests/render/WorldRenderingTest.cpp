@@ -1,0 +1,228 @@
+// The 3D view as drawn: faces, light, sky, fog, cameras and their projection, materials
+// through renderers, and static batches that still follow their objects.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "RenderFixture.h"
+
+using platform::Camera;
+using platform::CameraClearFlags;
+using platform::Color;
+using platform::Material;
+using platform::RenderSettings;
+using platform::Vector3;
+
+namespace {
+
+std::shared_ptr<Material> Paint(const char* name, Color color, Material::Shading shading = Material::Shading::lit) {
+  auto m = std::make_shared<Material>(name, color);
+  m->shading = shading;
+  return m;
+}
+
+bool Between(float v, float a, float b, float tolerance = 0.04f) {
+  return v >= std::min(a, b) - tolerance && v <= std::max(a, b) + tolerance;
+}
+
+}  // namespace
+
+class WorldRenderingTest : public RenderFixture {};
+
+// Wrong winding would cull the faces turned to the camera and show the far faces' dark
+// insides; a wrong light direction would leave the faces turned to it black.
+TEST_F(WorldRenderingTest, EveryFaceOfABoxShowsItsColourLitFromTheFrontAndBlackFromBehind) {
+  struct View {
+    const char* name;
+    Vector3 from;
+    Vector3 up;
+  };
+  const View views[] = {
+      {"front", {0, 0, -4}, {0, 1, 0}}, {"back", {0, 0, 4}, {0, 1, 0}},  {"left", {-4, 0, 0}, {0, 1, 0}},
+      {"right", {4, 0, 0}, {0, 1, 0}},  {"above", {0, 4, 0}, {0, 0, 1}}, {"below", {0, -4, 0}, {0, 0, 1}},
+  };
+  for (bool is_static : {false, true}) {
+    for (const View& view : views) {
+      for (bool light_from_behind_the_camera : {true, false}) {
+        SCOPED_TRACE(std::string(view.name) + (is_static ? " static" : " dynamic") +
+                     (light_from_behind_the_camera ? " lit" : " unlit"));
+        engine.scene().Load("", nullptr);
+        Camera* camera = AddCamera(view.from, Vector3(0));
+        camera->transform().LookAt(Vector3(0), view.up);
+        const Vector3 toward_box = -view.from;
+        AddLight(light_from_behind_the_camera ? toward_box : -toward_box);
+        AddBox("Caja", Vector3(0), Vector3(1), Paint("Rojo", kRed), is_static);
+        const Frame frame = Draw();
+        const Color center = frame.At(frame.width / 2, frame.height / 2);
+        EXPECT_TRUE(Near(center, light_from_behind_the_camera ? kRed : Color{0, 0, 0, 1})) << center;
+      }
+    }
+  }
+}
+
+TEST_F(WorldRenderingTest, TheSkyShowsAboveTheHorizonBehindARedBoxInTheMiddle) {
+  AddCamera(Vector3(0, 1, -5), Vector3(0));
+  AddLight(Vector3(0, -1, 1));
+  RenderSettings::Current().ambient_light = Color{0.4f, 0.4f, 0.4f, 1};
+  AddBox("Caja", Vector3(0, 1, 0), Vector3(1), Paint("Rojo", kRed));
+  const Frame frame = Draw();
+  frame.Save("box_and_sky");
+  const Color center = frame.At(frame.width / 2, frame.height / 2);
+  EXPECT_GT(center.r, 0.5f) << center;
+  EXPECT_LT(center.g, 0.1f) << center;
+  EXPECT_LT(center.b, 0.1f) << center;
+  const RenderSettings& s = RenderSettings::Current();
+  const Color top = frame.At(frame.width / 2, frame.height - 1);
+  const Color sky = s.SkyColor(), horizon = s.HorizonColor();
+  EXPECT_TRUE(Between(top.r, sky.r, horizon.r) && Between(top.g, sky.g, horizon.g) && Between(top.b, sky.b, horizon.b))
+      << top;
+  EXPECT_GT(top.b, top.r);
+}
+
+TEST_F(WorldRenderingTest, ExponentialFogTurnsDistantSurfacesToTheFogColour) {
+  AddCamera(Vector3(0), Vector3(0));
+  RenderSettings& s = RenderSettings::Current();
+  s.fog = true;
+  s.fog_mode = platform::FogMode::exponential;
+  s.fog_density = 0.05f;
+  s.fog_color = Color{0.2f, 0.8f, 0.3f, 1};
+  AddBox("Cerca", Vector3(-0.2f, 0, 1), Vector3(0.3f), Paint("Rojo", kRed, Material::Shading::unlit));
+  AddBox("Lejos", Vector3(40, 0, 200), Vector3(60), Paint("Rojo", kRed, Material::Shading::unlit));
+  const Frame frame = Draw();
+  const Camera* camera = Camera::Main();
+  const Vector3 near_point = camera->WorldToScreenPoint(Vector3(-0.2f, 0, 0.85f));
+  const Vector3 far_point = camera->WorldToScreenPoint(Vector3(40, 0, 170));
+  const float keep_near = std::exp(-0.05f * 0.86f);
+  EXPECT_TRUE(Near(frame.At(static_cast<int>(near_point.x), static_cast<int>(near_point.y)),
+                   Color{keep_near + (1 - keep_near) * 0.2f, (1 - keep_near) * 0.8f, (1 - keep_near) * 0.3f, 1}));
+  EXPECT_TRUE(Near(frame.At(static_cast<int>(far_point.x), static_cast<int>(far_point.y)), s.fog_color, 0.02f));
+}
+
+// The numbers a camera reports are where the pixels land.
+TEST_F(WorldRenderingTest, WorldToScreenPointIsWhereThePointIsDrawn) {
+  struct Lens {
+    const char* name;
+    bool orthographic;
+    float size;  // field of view or orthographic size
+  };
+  const Lens lenses[] = {{"wide", false, 60}, {"narrow", false, 25}, {"orthographic", true, 3}};
+  const Vector3 points[] = {{1.2f, 0.7f, 6}, {-2.5f, -1.0f, 9}, {0, 0, 4}};
+  for (const Lens& lens : lenses) {
+    SCOPED_TRACE(lens.name);
+    engine.scene().Load("", nullptr);
+    Camera* camera = AddCamera(Vector3(0.5f, 0.2f, -1), Vector3(4, 10, 0));
+    camera->orthographic = lens.orthographic;
+    camera->field_of_view = lens.size;
+    camera->orthographic_size = lens.size;
+    for (const Vector3& p : points) AddBox("Punto", p, Vector3(0.12f), Paint("Rojo", kRed, Material::Shading::unlit));
+    const Frame frame = Draw();
+    for (const Vector3& p : points) {
+      const Vector3 screen = camera->WorldToScreenPoint(p);
+      const float ahead = glm::dot(p - camera->transform().Position(), camera->transform().Forward());
+      EXPECT_NEAR(screen.z, ahead, 1e-4f);
+      const glm::vec3 back = camera->ScreenToWorldPoint(screen);
+      EXPECT_NEAR(glm::distance(back, p), 0, 1e-3f);
+      if (screen.x < 1 || screen.y < 1 || screen.x >= frame.width - 1 || screen.y >= frame.height - 1) continue;
+      EXPECT_TRUE(Near(frame.At(static_cast<int>(screen.x), static_cast<int>(screen.y)), kRed))
+          << p.x << "," << p.y << "," << p.z << " at " << screen.x << "," << screen.y;
+    }
+  }
+}
+
+TEST_F(WorldRenderingTest, ACameraLookingAlongPlusZPutsPointsWhereTheFieldOfViewSays) {
+  Camera* camera = AddCamera(Vector3(0), Vector3(0));
+  const float w = static_cast<float>(kWidth), h = static_cast<float>(kHeight);
+  const float half = 10 * std::tan(30 * platform::math::kDegToRad);
+  const struct {
+    Vector3 world;
+    Vector3 screen;
+  } cases[] = {
+      {{0, 0, 10}, {w / 2, h / 2, 10}},
+      {{half * w / h, 0, 10}, {w, h / 2, 10}},
+      {{0, half, 10}, {w / 2, h, 10}},
+      {{-half * w / h, -half, 10}, {0, 0, 10}},
+  };
+  for (const auto& c : cases) {
+    const Vector3 s = camera->WorldToScreenPoint(c.world);
+    EXPECT_NEAR(s.x, c.screen.x, 1e-2f);
+    EXPECT_NEAR(s.y, c.screen.y, 1e-2f);
+    EXPECT_NEAR(s.z, c.screen.z, 1e-4f);
+  }
+  const platform::Ray ray = camera->ScreenPointToRay({w, h / 2});
+  EXPECT_NEAR(glm::dot(ray.direction, platform::math::Normalized(Vector3(half * w / h, 0, 10))), 1, 1e-4f);
+}
+
+TEST_F(WorldRenderingTest, CamerasDrawInDepthOrderEachIntoItsViewport) {
+  AddCamera(Vector3(0), Vector3(0));
+  AddBox("Muro", Vector3(0, 0, 5), Vector3(40, 40, 1), Paint("Rojo", kRed, Material::Shading::unlit));
+  platform::SceneObject* map = scene().CreateObject("CamaraMapa");
+  map->transform().SetPosition(Vector3(100, 50, 0));
+  map->transform().SetEulerAngles(Vector3(90, 0, 0));
+  Camera* map_camera = map->AddComponent<Camera>();
+  map_camera->orthographic = true;
+  map_camera->orthographic_size = 5;
+  map_camera->depth = 1;
+  map_camera->clear_flags = CameraClearFlags::depth_only;
+  map_camera->SetPixelRect({0, kHeight / 2.0f, kWidth / 2.0f, kHeight / 2.0f});
+  AddBox("Suelo", Vector3(100, 0, 0), Vector3(30, 1, 30), Paint("Verde", Color{0, 1, 0, 1}, Material::Shading::unlit));
+  const Frame frame = Draw();
+  frame.Save("two_cameras");
+  EXPECT_TRUE(Near(frame.At(kWidth / 4, kHeight * 3 / 4), Color{0, 1, 0, 1}));
+  EXPECT_TRUE(Near(frame.At(kWidth * 3 / 4, kHeight / 4), kRed));
+  EXPECT_TRUE(Near(frame.At(kWidth / 4, kHeight / 4), kRed));
+  EXPECT_TRUE(Near(frame.At(kWidth * 3 / 4, kHeight * 3 / 4), kRed));
+  const platform::Rect px = map_camera->PixelRect();
+  EXPECT_FLOAT_EQ(px.width, kWidth / 2.0f);
+  EXPECT_FLOAT_EQ(px.y, kHeight / 2.0f);
+}
+
+TEST_F(WorldRenderingTest, WritingTheMaterialThroughARendererLeavesTheSharedOneAlone) {
+  AddCamera(Vector3(0, 0, -4), Vector3(0));
+  auto shared = Paint("Pintura", Color{1, 1, 1, 1}, Material::Shading::unlit);
+  platform::MeshRenderer* left = AddBox("Izquierda", Vector3(-1, 0, 0), Vector3(1), shared, true);
+  platform::MeshRenderer* right = AddBox("Derecha", Vector3(1, 0, 0), Vector3(1), shared, true);
+  Draw();
+  left->GetMaterial().SetColor(kRed);
+  EXPECT_EQ(left->SharedMaterial()->name, "Pintura (Instance)");
+  EXPECT_TRUE(left->HasOwnMaterial());
+  EXPECT_EQ(&left->GetMaterial(), left->SharedMaterial().get()) << "the instance is made once";
+  EXPECT_EQ(shared->name, "Pintura");
+  EXPECT_EQ(shared->GetColor(), (Color{1, 1, 1, 1}));
+  EXPECT_EQ(right->SharedMaterial(), shared);
+  const Frame frame = Draw();
+  const Camera* camera = Camera::Main();
+  const Vector3 l = camera->WorldToScreenPoint(Vector3(-1, 0, -0.5f)), r = camera->WorldToScreenPoint(Vector3(1, 0, -0.5f));
+  EXPECT_TRUE(Near(frame.At(static_cast<int>(l.x), static_cast<int>(l.y)), kRed));
+  EXPECT_TRUE(Near(frame.At(static_cast<int>(r.x), static_cast<int>(r.y)), Color{1, 1, 1, 1}));
+
+  auto own = Paint("Propia", Color{0, 0, 1, 1});
+  right->SetMaterial(own);
+  EXPECT_EQ(&right->GetMaterial(), own.get()) << "a material set as the renderer's own is not copied";
+  EXPECT_EQ(own->name, "Propia");
+}
+
+// Static renderers are merged into batches; moving or hiding one must still show.
+TEST_F(WorldRenderingTest, AStaticBoxThatMovesOrHidesIsDrawnWhereItIsNow) {
+  Camera* camera = AddCamera(Vector3(0, 0, -6), Vector3(0));
+  camera->clear_flags = CameraClearFlags::solid_color;
+  camera->background_color = Color{0, 0, 0, 1};
+  auto red = Paint("Rojo", kRed, Material::Shading::unlit);
+  for (int i = 0; i < 5; ++i) AddBox("Vecina", Vector3(-2.0f + i, -1.5f, 0), Vector3(0.5f), red, true);
+  platform::MeshRenderer* box = AddBox("Caja", Vector3(-1.5f, 0.5f, 0), Vector3(0.8f), red, true);
+  auto pixel = [&](const Frame& f, Vector3 p) {
+    const Vector3 s = camera->WorldToScreenPoint(p);
+    return f.At(static_cast<int>(s.x), static_cast<int>(s.y));
+  };
+  EXPECT_TRUE(Near(pixel(Draw(), Vector3(-1.5f, 0.5f, -0.4f)), kRed));
+  box->transform().SetPosition(Vector3(1.5f, 0.5f, 0));
+  Frame moved = Draw();
+  EXPECT_TRUE(Near(pixel(moved, Vector3(-1.5f, 0.5f, -0.4f)), Color{0, 0, 0, 1}));
+  EXPECT_TRUE(Near(pixel(moved, Vector3(1.5f, 0.5f, -0.4f)), kRed));
+  EXPECT_TRUE(Near(pixel(moved, Vector3(0, -1.5f, -0.25f)), kRed)) << "the neighbours in the same batch stay";
+  box->object().SetActive(false);
+  EXPECT_TRUE(Near(pixel(Draw(), Vector3(1.5f, 0.5f, -0.4f)), Color{0, 0, 0, 1}));
+  scene().Destroy(&box->object());
+  box->object().SetActive(true);
+  EXPECT_TRUE(Near(pixel(Draw(), Vector3(1.5f, 0.5f, -0.4f)), Color{0, 0, 0, 1}));
+  EXPECT_TRUE(Near(pixel(Draw(), Vector3(0, -1.5f, -0.25f)), kRed));
+}
