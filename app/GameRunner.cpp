@@ -10,8 +10,6 @@
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/input/TouchScript.h"
-#include "platform/overlay/Overlay.h"
-#include "platform/render/Fonts.h"
 #include "platform/report/ReportSections.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Random.h"
@@ -60,9 +58,6 @@ bool GameRunner::Prepare(std::string& error) {
     return false;
   }
   if (!options_.touches.empty() && !script_.Load(options_.touches, error)) return false;
-  // Texts are laid out with the real font's metrics with or without a window, so touches
-  // hit the same texts in both.
-  if (!platform::Fonts::InstallTextMeasure(error)) return false;
   RegisterContent();
   if (!options_.scene.empty() && !platform::Scenes::Find(options_.scene)) {
     error = "unknown scene \"" + options_.scene + "\" (known scenes: " + KnownScenes() + ")";
@@ -83,7 +78,6 @@ void GameRunner::RunHeadless() {
   const double dt = options_.dt;
   engine.SetFrameStart([&] {
     script_.Feed(engine.time().unscaled_time + dt);
-    platform::Overlay::BeginFrame();
     platform::Input::BeginFrame();
   });
   StartGame(engine);

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/input/Input.h"
-#include "platform/overlay/Overlay.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenCapture.h"
@@ -47,7 +46,6 @@ int RunWindowed(const CommandLineOptions& options, const GameHooks& hooks) {
   engine.SetFrameStart([&] {
     window->PumpEvents();
     hooks.feed_touches(engine.time().unscaled_time + std::min(frame_seconds, engine.time().max_delta_time));
-    platform::Overlay::BeginFrame();
     platform::Input::BeginFrame();
   });
   // Captures asked for during a frame are taken once that frame is drawn; the run's own

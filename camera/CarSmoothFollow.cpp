@@ -44,7 +44,25 @@ float SuavizarAngulo(float actual, float objetivo, float& velocidad, float tiemp
   return resultado;
 }
 
+// Keeps `campo` pointing only at something alive: a new value is watched through its
+// handle, and one whose object has been destroyed reads as null.
+template <class T, class Owner, class Dueno>
+void Vigilar(T*& campo, T*& vigilado, platform::Handle<Owner>& vivo, Dueno dueno) {
+  if (campo != vigilado) {
+    vigilado = campo;
+    vivo = campo ? dueno() : nullptr;
+  } else if (campo && (!vivo || vivo->Destroyed())) {
+    campo = vigilado = nullptr;
+  }
+}
+
 }  // namespace
+
+void CarSmoothFollow::OlvidarObjetivosDestruidos() {
+  Vigilar(target, target_vigilado_, target_vivo_, [&] { return &target->object(); });
+  Vigilar(rigidbody_target, rigidbody_vigilado_, rigidbody_vivo_, [&] { return rigidbody_target; });
+  Vigilar(script_efectos_coche_player, efectos_vigilado_, efectos_vivo_, [&] { return script_efectos_coche_player; });
+}
 
 void CarSmoothFollow::OnStart() {
   platform::SceneObject* objetivo = platform::Objects::Find("ObjetivoCamaraPlayer");
@@ -59,11 +77,13 @@ void CarSmoothFollow::OnStart() {
 }
 
 void CarSmoothFollow::OnPhysicsStep() {
+  OlvidarObjetivosDestruidos();
   if (rigidbody_target) velocidad_rigidbody = math::Magnitude(rigidbody_target->Velocity());
 }
 
 // After every per-frame update, so the car has already moved this frame.
 void CarSmoothFollow::OnLateUpdate() {
+  OlvidarObjetivosDestruidos();
   if (!target) return;
   const float dt = platform::Time::DeltaTime();
   altura_objetivo = target->Position().y + altura;

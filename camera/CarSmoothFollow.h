@@ -6,6 +6,8 @@
 
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/SceneObject.h"
 
 namespace platform {
 class RigidBody;
@@ -52,9 +54,18 @@ class CarSmoothFollow : public platform::Component {
   void OnLateUpdate() override;
 
  private:
+  // Clears the references whose objects have been destroyed, so a car destroyed while
+  // the camera lives is never read again; a reference set anew is watched from then on.
+  void OlvidarObjetivosDestruidos();
   void GiroDerrape(float dt);
   void SeguirRumbo(float dt);
   void SuavizarDistancia(float dt);
 
   float angulo_giro_derrape_ = 0;  // degrees of drift swing added to the car's heading
+  platform::Transform* target_vigilado_ = nullptr;
+  platform::Handle<platform::SceneObject> target_vivo_;
+  platform::RigidBody* rigidbody_vigilado_ = nullptr;
+  platform::Handle<platform::RigidBody> rigidbody_vivo_;
+  EfectosCoche* efectos_vigilado_ = nullptr;
+  platform::Handle<EfectosCoche> efectos_vivo_;
 };

@@ -5,13 +5,11 @@
 #include <string>
 
 #include "content/InformeCochePlayer.h"
+#include "content/ModelosCoches.h"
 #include "content/sounds/Sounds.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/WheelCollider.h"
-#include "platform/render/Material.h"
-#include "platform/render/MeshBuilder.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Scene.h"
@@ -108,16 +106,17 @@ constexpr bool MismosCoches() {
 static_assert(MismosCoches(), "the two car tables must list the same cars in the same order");
 
 // Tyre curves (extremum slip and value, asymptote slip and value), forward then sideways.
-// Sideways, road tyres bite hard and let go early while the off-road tread builds grip over
-// a longer slip and keeps more of it once sliding. Forward, both peak at a large slip ratio:
-// the physics wheel never lets a step's tyre impulse exceed what cancels the slip velocity,
-// so pulling away from rest a tyre that peaks at a small slip could only creep forward.
+// Road tyres bite hard and let go early while the off-road tread builds grip over a longer
+// slip and keeps more of it once sliding or spinning. A spinning road tyre sheds most of its
+// forward grip: a road car hopping over ruts spins its wheels up in the air, and tyres that
+// kept their pull on landing would shove it on and, through the friction ellipse, give up
+// their side grip, so it would spin round instead of running wide.
 struct CurvasNeumatico {
   std::array<float, 4> frontal, lateral;
 };
 
-constexpr CurvasNeumatico kCurvasAsfalto{{1.0f, 1.0f, 2.0f, 0.80f}, {0.15f, 1.0f, 0.50f, 0.80f}};
-constexpr CurvasNeumatico kCurvasMixto{{1.2f, 1.0f, 2.4f, 0.85f}, {0.20f, 1.0f, 0.60f, 0.85f}};
+constexpr CurvasNeumatico kCurvasAsfalto{{0.20f, 1.0f, 0.80f, 0.60f}, {0.15f, 1.0f, 0.50f, 0.90f}};
+constexpr CurvasNeumatico kCurvasMixto{{0.25f, 1.0f, 0.90f, 0.85f}, {0.20f, 1.0f, 0.60f, 0.95f}};
 
 // The same for every car: the game's surfaces are all asphalt or dirt, so the slippery
 // factors only matter on surfaces still to come; straightening acts at once.
@@ -143,13 +142,6 @@ constexpr PosicionRueda kRuedas[] = {
     {"RearLeftWheelColliderPlayer", "RuedaTraseraIzquierda", -1, -1},
 };
 
-// Factory paint by class, before the player's own colours.
-constexpr platform::Color kPinturas[] = {
-    {0.80f, 0.12f, 0.10f, 1}, {0.10f, 0.30f, 0.75f, 1}, {0.95f, 0.75f, 0.10f, 1}, {0.25f, 0.45f, 0.20f, 1}};
-constexpr platform::Color kNeumatico{0.08f, 0.08f, 0.08f, 1};
-constexpr platform::Color kLuzFreno{1, 0.05f, 0.05f, 1};
-constexpr platform::Color kLuzMarchaAtras{1, 1, 0.95f, 1};
-constexpr float kAnchoNeumatico = 0.24f;
 
 // The car's five sound objects and their clips; the engine recording is chosen per car by
 // ControlSonidosPlayer when the car is created.
@@ -180,14 +172,8 @@ float AlturaAnclaje(const Carroceria& c, const Reglaje& r) {
   return c.radio_rueda + r.altura_suspension - compresion;
 }
 
-std::shared_ptr<platform::Material> Pintura(const char* nombre, platform::Color color, bool luz = false) {
-  auto m = std::make_shared<platform::Material>(nombre, color);
-  if (luz) m->shading = platform::Material::Shading::unlit;
-  return m;
-}
-
-void Mostrar(SceneObject* o, std::shared_ptr<platform::Mesh> malla, std::shared_ptr<platform::Material> pintura) {
-  o->AddComponent<platform::MeshRenderer>(std::move(malla), std::move(pintura));
+MedidasCoche Medidas(const Carroceria& c) {
+  return {c.clase, c.coche, c.largo, c.ancho, c.alto, c.altura_libre, c.batalla, c.via, c.radio_rueda, c.neumatico == Neumatico::mixto};
 }
 
 // Effects blow along their object's forward axis: out of the back of the car.
@@ -211,15 +197,11 @@ void CajasCarroceria(Scene& scene, SceneObject* coche, const Carroceria& c) {
   const Vector3 cabina(c.ancho * 0.9f, alto_cabina, c.largo * 0.5f), centro_cabina(0, c.alto - alto_cabina / 2, -0.05f * c.largo);
   coche->AddComponent<platform::BoxCollider>(caja, centro_caja);
   coche->AddComponent<platform::BoxCollider>(cabina, centro_cabina);
-  auto pintura = Pintura("Carroceria", kPinturas[c.clase - 1]);
-  Mostrar(Hijo(scene, coche, "Carroceria", centro_caja), platform::MeshBuilder::Box(caja), pintura);
-  Mostrar(Hijo(scene, coche, "Cabina", centro_cabina), platform::MeshBuilder::Box(cabina), pintura);
+  ModelosCoches::Carroceria(scene, coche, Medidas(c));
 }
 
 void Ruedas(Scene& scene, SceneObject* coche, const Carroceria& c, const Reglaje& r, ParametrosCoche& p) {
   const float anclaje = AlturaAnclaje(c, r);
-  auto malla_rueda = platform::MeshBuilder::Cylinder(c.radio_rueda, kAnchoNeumatico);
-  auto goma = Pintura("Neumatico", kNeumatico);
   std::array<WheelCollider*, 4> colliders{};
   for (size_t i = 0; i < std::size(kRuedas); ++i) {
     const PosicionRueda& rueda = kRuedas[i];
@@ -236,10 +218,7 @@ void Ruedas(Scene& scene, SceneObject* coche, const Carroceria& c, const Reglaje
     auto* model = modelo->AddComponent<::Rueda>();
     model->wheel_collider_rueda = w;
     model->rueda_rotacion_x = Hijo(scene, modelo, "Neumatico", Vector3(0));
-    // The cylinder stands on +y; laid on its side below the spinning object, it spins about x.
-    SceneObject* llanta = Hijo(scene, model->rueda_rotacion_x, "Llanta", Vector3(0));
-    llanta->transform().SetLocalRotation(platform::math::Euler(0, 0, 90));
-    Mostrar(llanta, malla_rueda, goma);
+    ModelosCoches::Rueda(scene, model->rueda_rotacion_x, Medidas(c));
   }
   p.wheel_collider_delantero_derecho = colliders[0];
   p.wheel_collider_delantero_izquierdo = colliders[1];
@@ -283,11 +262,10 @@ Traseras Detalles(Scene& scene, SceneObject* coche, const Carroceria& c) {
   Efecto(t.fuego_escape, platform::ParticlePreset::exhaust_flame);
   t.llama_nitro = Hijo(scene, coche, "LlamaNitro", Vector3(-c.ancho * 0.3f, c.altura_libre + 0.1f, cola), false);
   Efecto(t.llama_nitro, platform::ParticlePreset::nitro_flame);
-  const Vector3 faro(c.ancho * 0.8f, 0.12f, 0.05f);
   t.luces_marcha_atras = Hijo(scene, coche, "LucesMarchaAtras", Vector3(0, luces - 0.1f, cola), false);
-  Mostrar(t.luces_marcha_atras, platform::MeshBuilder::Box(faro), Pintura("LucesMarchaAtras", kLuzMarchaAtras, true));
+  ModelosCoches::LucesMarchaAtras(t.luces_marcha_atras, Medidas(c));
   t.luces_frenos = Hijo(scene, coche, "LucesFrenos", Vector3(0, luces, cola), false);
-  Mostrar(t.luces_frenos, platform::MeshBuilder::Box(faro), Pintura("LucesFrenos", kLuzFreno, true));
+  ModelosCoches::LucesFrenos(t.luces_frenos, Medidas(c));
   for (const Sonido& sonido : kSonidos) {
     auto* fuente = Hijo(scene, coche, sonido.objeto, Vector3(0, luces, 0))->AddComponent<platform::AudioSource>();
     if (sonido.clip) fuente->SetClip(platform::Resources::Get<platform::AudioClip>(sonido.clip));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "camera/CarSmoothFollow.h"
+#include "content/PistaPruebasDecorado.h"
 #include "content/HUDControlesCoche.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
@@ -18,6 +19,7 @@
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/TextureImage.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -55,7 +57,6 @@ constexpr Caja kCajas[] = {
 };
 
 struct Colores {
-  static constexpr platform::Color asfalto{0.22f, 0.22f, 0.24f, 1};
   static constexpr platform::Color tierra{0.55f, 0.40f, 0.25f, 1};
   static constexpr platform::Color muro{0.75f, 0.75f, 0.72f, 1};
   static constexpr platform::Color rampa{0.85f, 0.45f, 0.15f, 1};
@@ -65,6 +66,8 @@ struct Colores {
 // The chase camera's place behind and above the car, metres.
 constexpr float kDistanciaCamara = 5;
 constexpr float kAlturaCamara = 1.5f;
+constexpr float kSuavizadoAlturaCamara = 3;      // 1/s
+constexpr float kSuavizadoDistanciaCamara = 0.3f;  // s
 
 // The rutted dirt patch west of the runway, flush with it at its edges. Its ruts are what
 // separates a long-travel off-road suspension from a stiff road one.
@@ -124,8 +127,12 @@ void AnadirCaja(Scene& scene, const Caja& caja) {
   objeto->SetTag(caja.etiqueta);
   objeto->transform().SetPosition(caja.centro);
   objeto->AddComponent<BoxCollider>(caja.tamano);
-  const bool muro = std::string(caja.etiqueta) == "Muro";
-  Mostrar(objeto, platform::MeshBuilder::Box(caja.tamano), muro ? Colores::muro : Colores::asfalto);
+  if (std::string(caja.etiqueta) == "Muro") {
+    Mostrar(objeto, platform::MeshBuilder::Box(caja.tamano), Colores::muro);
+    return;
+  }
+  objeto->AddComponent<platform::MeshRenderer>(platform::MeshBuilder::Box(caja.tamano),
+                                               PistaPruebasDecorado::Asfalto(caja.nombre, caja.tamano), true);
 }
 
 void AnadirTierra(Scene& scene) {
@@ -202,9 +209,15 @@ void AnadirVista(Scene& scene) {
   SceneObject* camara = scene.CreateObject("CamaraExterior");
   camara->SetTag("MainCamera");
   camara->AddComponent<platform::Camera>();
+  // Starts where it will settle, so the first frames already show the car from behind.
+  camara->transform().SetPosition(kPuntoSalida + Vector3(0, kAlturaCamara + 1.5f, -kDistanciaCamara));
   auto* seguir = camara->AddComponent<CarSmoothFollow>();
   seguir->SetDistancia(kDistanciaCamara);
   seguir->SetAltura(kAlturaCamara);
+  seguir->smooth_altura = kSuavizadoAlturaCamara;
+  seguir->smooth_distancia = kSuavizadoDistanciaCamara;
+  seguir->activar_giro_camara_derape = true;
+  PistaPruebasDecorado::Cielo();
 }
 
 // The car comes last: its controller looks up the HUD controls and "GameLogic" when it is
@@ -217,6 +230,7 @@ void Construir(Scene& scene) {
   AnadirTierra(scene);
   AnadirRampa(scene);
   AnadirAgua(scene);
+  PistaPruebasDecorado::Construir(scene);
   scene.CreateObject("PuntoInstanciarPlayer")->transform().SetPosition(kPuntoSalida);
   HUDControlesCoche hud = HUDControlesCoche::Crear(scene);
   SceneObject* game_logic = scene.CreateObject("GameLogic");

@@ -1,9 +1,16 @@
 #include "race/ConfiguradorPartida.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Objects.h"
+#include "platform/scene/Resources.h"
 #include "platform/scene/SceneObject.h"
+#include "state/CatalogoCoches.h"
+#include "state/VariablesGlobales.h"
 #include "state/VariablesGlobalesCoches.h"
 #include "vehicle/ParametrosCoche.h"
 
@@ -39,6 +46,10 @@ constexpr PotenciaCoche kPotencias[] = {
     {TipoClase::cuatro, 1, 3000, 250},
 };
 
+constexpr const char* kCarroceriaIA = "Coche/Carroceria";
+
+std::string MaterialIA(int i) { return "MaterialesIA/Coche_IA_" + std::to_string(i); }
+
 const PotenciaCoche* PotenciaSeleccionada() {
   for (const PotenciaCoche& p : kPotencias) {
     if (p.clase == VariablesGlobalesCoches::tipo_clase_seleccionada && p.coche == VariablesGlobalesCoches::coche_seleccionado) {
@@ -51,6 +62,11 @@ const PotenciaCoche* PotenciaSeleccionada() {
 }  // namespace
 
 void ConfiguradorPartida::OnCreate() {
+  CrearCochePlayer();
+  if (VariablesGlobales::tipo_modo_desafio == TipoModoDesafio::versus) CrearCochesIA();
+}
+
+void ConfiguradorPartida::CrearCochePlayer() {
   EstablecerCoche();
   puntos_instanciar_coche = platform::Objects::Find("PuntoInstanciarPlayer");
   if (!puntos_instanciar_coche || prefab_coche_player.empty()) return;
@@ -61,6 +77,23 @@ void ConfiguradorPartida::OnCreate() {
   // The nitro divisor comes from the base divisor, so upgrades raise the normal one only.
   EstablecerPotenciaCochePlayer();
   AplicarMejorasCochePlayer();
+}
+
+void ConfiguradorPartida::CrearCochesIA() {
+  for (int i = 0; i < kNumeroCochesIA; ++i) {
+    array_puntos_instanciar_coches_ia[i] = platform::Objects::Find("PuntoInstanciarIA" + std::to_string(i));
+  }
+  for (int i = 0; i < kNumeroCochesIA; ++i) {
+    const platform::SceneObject* punto = array_puntos_instanciar_coches_ia[i];
+    if (!punto) continue;
+    array_coches_ia[i] =
+        platform::Objects::Instantiate(kPlantillaCocheIA, punto->transform().Position(), punto->transform().Rotation());
+  }
+  // Each driver gets its lane here, and EstablecerEngineTorqueIA its power, once the AI drivers exist.
+  for (int i = 0; i < kNumeroCochesIA; ++i) {
+    if (platform::SceneObject* coche = array_coches_ia[i].get()) coche->SetName("PlayerIA_" + std::to_string(i));
+  }
+  EstablecerMaterialesIA();
 }
 
 void ConfiguradorPartida::EstablecerCoche() {
@@ -83,8 +116,21 @@ void ConfiguradorPartida::AplicarMejorasCochePlayer() {
   if (!script_parametros_coche) return;
   const int32_t clase = VariablesGlobalesCoches::IndiceClase(VariablesGlobalesCoches::tipo_clase_seleccionada);
   int32_t niveles = 0;
+  // A damaged store must not give a car a drag divisor at or below zero, whose drag would
+  // then push it on without bound: each level counts only within the levels a car can buy.
   for (int32_t mejora = 0; mejora < kNumeroMejoras; ++mejora) {
-    niveles += VariablesGlobalesCoches::GetNivelMejoraCoche(clase, VariablesGlobalesCoches::coche_seleccionado, mejora);
+    const int32_t nivel = VariablesGlobalesCoches::GetNivelMejoraCoche(clase, VariablesGlobalesCoches::coche_seleccionado, mejora);
+    niveles += std::clamp(nivel, 0, CatalogoCoches::nivel_mejora_maximo);
   }
   script_parametros_coche->SetDivisorDrag(script_parametros_coche->GetDivisorDrag() + static_cast<float>(niveles));
+}
+
+void ConfiguradorPartida::EstablecerMaterialesIA() {
+  for (int i = 0; i < kNumeroCochesIA; ++i) array_materiales_ia[i] = platform::Resources::Get<platform::Material>(MaterialIA(i));
+  for (int i = 0; i < kNumeroCochesIA; ++i) {
+    platform::SceneObject* coche = array_coches_ia[i].get();
+    platform::Transform* carroceria = coche ? coche->transform().Find(kCarroceriaIA) : nullptr;
+    auto* renderer = carroceria ? carroceria->object().GetComponent<platform::MeshRenderer>() : nullptr;
+    if (renderer && array_materiales_ia[i]) renderer->SetSharedMaterial(array_materiales_ia[i]);
+  }
 }

@@ -1,23 +1,39 @@
-// Puts the player's chosen car into a race scene: loads its template, instantiates it at the
-// start point "PuntoInstanciarPlayer" and sets its engine torque and drag divisors from the
-// per-car power table and the player's upgrade levels. Does all its work when the scene is
-// created, before any other race logic looks for the car tagged "Player".
+// Puts the cars into a race scene: loads the template of the player's chosen car,
+// instantiates it at the start point "PuntoInstanciarPlayer" and sets its engine torque and
+// drag divisors from the per-car power table and the player's upgrade levels; in a race
+// against the AI it also places the four opponents at "PuntoInstanciarIA0".."3", each with
+// its own name and body colour.
+// Does all its work when the scene is created, before any other race logic looks for the
+// car tagged "Player".
 #pragma once
 
+#include <array>
+#include <memory>
 #include <string>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
 
 namespace platform {
+class Material;
 class SceneObject;
-}
+}  // namespace platform
 
 class ParametrosCoche;
 
 class ConfiguradorPartida : public platform::Component {
  public:
+  static constexpr int kNumeroCochesIA = 4;
+  static constexpr const char* kPlantillaCocheIA = "Coches_IA_Versus/Coche_IA_0";
+
   platform::SceneObject* puntos_instanciar_coche = nullptr;  // "PuntoInstanciarPlayer"
   std::string prefab_coche_player;                           // resource path of the chosen car
+  // The opponents, index 0..3; filled in a race against the AI only.
+  std::array<platform::Handle<platform::SceneObject>, kNumeroCochesIA> array_coches_ia;
+  std::array<std::shared_ptr<platform::Material>, kNumeroCochesIA> array_materiales_ia;
+  // The opponents' drivers (array_scripts_control_coches_ia, GetScriptCocheIA) and their
+  // lanes and power (EstablecerEngineTorqueIA) arrive with the AI drivers.
+  std::array<platform::SceneObject*, kNumeroCochesIA> array_puntos_instanciar_coches_ia{};  // "PuntoInstanciarIA<i>"
   platform::SceneObject* player = nullptr;
   ParametrosCoche* script_parametros_coche = nullptr;
 
@@ -28,6 +44,11 @@ class ConfiguradorPartida : public platform::Component {
   void EstablecerPotenciaCochePlayer();
   // Every bought upgrade level adds one to the drag divisor.
   void AplicarMejorasCochePlayer();
+  void EstablecerMaterialesIA();
 
   void OnCreate() override;
+
+ private:
+  void CrearCochePlayer();
+  void CrearCochesIA();
 };

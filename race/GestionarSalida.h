@@ -1,14 +1,17 @@
-// The start gate: holds every car for the first six seconds of a race scene, then gives
-// the start. Lives on the race scene's "GameLogic" object; drivers, engine sounds and the
-// HUD ask it whether the race is running.
+// The start gate: holds every car for the first six seconds of a race scene while the
+// mode's start message shows, then gives the start. Lives on the race scene's "GameLogic"
+// object; drivers, engine sounds and the HUD ask it whether the race is running.
 #pragma once
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Sequence.h"
 
+class GUICarrera;
+
 class GestionarSalida : public platform::Component {
  public:
   bool salida_permitida = false;
+  GUICarrera* script_informacion_gui_carrera = nullptr;  // same object
 
   // False until the start is given, true from then on.
   bool GetSalidaPermitida() const { return salida_permitida; }

@@ -13,6 +13,7 @@
 #include "platform/scene/Time.h"
 #include "race/GestionarSalida.h"
 #include "state/VariablesGlobales.h"
+#include "race/GameLogic.h"
 #include "vehicle/EfectosCoche.h"
 #include "vehicle/Nitro.h"
 #include "vehicle/ParametrosCoche.h"
@@ -26,6 +27,7 @@ constexpr int kEsquemaBotones = 0;
 constexpr int kEsquemaVolante = 1;
 
 constexpr float kDragMinimo = 0.1f;
+constexpr float kDragCarreraTerminada = 2.0f;
 constexpr float kFactorDragFrenada = 0.2f;   // × brake strength, braking on the ground
 constexpr float kParMarchaAtras = -500.0f;   // N·m per wheel
 constexpr float kFrenoBase = 5000.0f;        // N·m per wheel, plus kFrenoPorVelocidad × m/s
@@ -67,6 +69,7 @@ void ControlCochePlayer::OnCreate() {
   VariablesGlobales::SetControlSeleccionadoGuardado(kEsquemaBotones);
   if (platform::SceneObject* game_logic = platform::Objects::Find("GameLogic")) {
     script_gestionar_salida = game_logic->GetComponent<GestionarSalida>();
+    script_gamelogic = game_logic->GetComponent<GameLogic>();
   }
   script_efectos_coche = object().GetComponent<EfectosCoche>();
   script_parametros_coche = object().GetComponent<ParametrosCoche>();
@@ -76,6 +79,12 @@ void ControlCochePlayer::OnCreate() {
 }
 
 void ControlCochePlayer::OnStart() {
+  // The race rules may join "GameLogic" after the car was made; take them before the first frame.
+  if (!script_gamelogic) {
+    if (platform::SceneObject* game_logic = platform::Objects::Find("GameLogic")) {
+      script_gamelogic = game_logic->GetComponent<GameLogic>();
+    }
+  }
   if (script_parametros_coche) {
     rueda_delantera_izquierda = script_parametros_coche->GetWheelColliderDelanteroIzquierdo();
     rueda_delantera_derecha = script_parametros_coche->GetWheelColliderDelanteroDerecho();
@@ -263,6 +272,8 @@ void ControlCochePlayer::OnPhysicsStep() {
     divisor = p.GetDivisorDragNitro();
   }
   rigidbody_car->SetDrag(std::max(velocidad_rigidbody / divisor, kDragMinimo));
+  // Past the finish the car rolls to a stop on its own.
+  if (script_gamelogic && script_gamelogic->GetFinalCarrera()) rigidbody_car->SetDrag(kDragCarreraTerminada);
 
   const float angulo = static_cast<float>(p.GetAnguloGiro()) * input_giro;
   FijarGiro(angulo);

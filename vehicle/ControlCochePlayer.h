@@ -17,6 +17,7 @@ class WheelCollider;
 
 class CarSmoothFollow;
 class EfectosCoche;
+class GameLogic;
 class GestionarSalida;
 class Nitro;
 class ParametrosCoche;
@@ -43,6 +44,7 @@ class ControlCochePlayer : public platform::Component {
   float distancia_suelo = 0;  // m, |y| of the car's origin
 
   GestionarSalida* script_gestionar_salida = nullptr;
+  GameLogic* script_gamelogic = nullptr;
   EfectosCoche* script_efectos_coche = nullptr;
   ParametrosCoche* script_parametros_coche = nullptr;
   CarSmoothFollow* script_camara = nullptr;

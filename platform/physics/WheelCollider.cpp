@@ -28,15 +28,20 @@
 //            friction ellipse), so a spinning or locked wheel loses side grip and the car drifts.
 //   spin     I × dω/dt = motor_torque − F_long × r, then the brake moves ω toward 0 by at most
 //            brake_torque / I × h, never past it; I = ½ × mass × r². The tyre force is stiff
-//            in ω, so each step is split into kSpinSubsteps backward-Euler sub-steps with the
-//            tyre force linearised in ω.
+//            in the slip velocity ω·r − v_long, so each step is split into kSpinSubsteps
+//            backward-Euler sub-steps with the force linearised in it. F_long acts on the wheel
+//            and on the body alike, so each sub-step moves both: the wheel by −F_long × r / I,
+//            v_long by F_long / (the wheel's share of the body's effective mass).
 //   hold     below kHoldSpeed the forces blend into a damping impulse that cancels the contact
 //            point's velocity (gravity's pull included) within the tyre's grip: a standing car
 //            stays put instead of trembling on slips that have lost their meaning. Lengthwise
 //            the hold only acts on a wheel that is braked or not driven.
-//   limits   no tyre impulse may reverse the slip velocity it acts on within one step; that
-//            keeps the explicit 50 Hz body step stable however stiff the curve is. The wheels
-//            of a body act together, so each one answers for its share of the body's mass.
+//   limits   no tyre impulse may reverse the slip velocity it acts on within one step: the
+//            body may gain at most what takes its contact to the wheel's end-of-step surface
+//            speed (sideways, to a standstill). That keeps the explicit 50 Hz body step stable
+//            however stiff the curve is; a motor that keeps the wheel ahead of the body keeps
+//            its whole force. The wheels of a body act together, so each one answers for its
+//            share of the body's mass.
 
 namespace platform {
 
@@ -235,32 +240,64 @@ WheelCollider::Tyre WheelCollider::TyreForces(const Frame& f, float load, float 
   return out;
 }
 
-// The spin sub-steps with the friction ellipse; returns the (lengthwise, sideways) impulse.
-Vector2 WheelCollider::Grip(const Patch& p, float step, float& forward_slip) {
-  float r = std::max(1e-3f, radius);
-  float inertia = std::max(1e-3f, 0.5f * mass * r * r);
+// What the spin sub-steps work with. The wheel and its share of the body are stepped
+// together: each sub-step's tyre force spins the wheel back and pushes the body on, so the
+// slip it answers to is the one left between the two. Stepping the wheel against a body held
+// still would take a driven wheel's small slip velocity for all the body may gain in a step,
+// and a car could barely pull away.
+struct WheelCollider::Spin {
+  float r = 0, inertia = 0, inverse_mass = 0;
+  float compliance = 0;  // change of the slip velocity ω·r − v_long per unit lengthwise impulse
+  float peak = 0;        // the largest lengthwise force the curve gives
+  float lat = 0;         // the sideways force, before the friction ellipse
+  float h = 0;           // sub-step, s
+  float v_long = 0;      // the contact's speed as this wheel's pushes so far leave it
+};
+
+WheelCollider::Spin WheelCollider::SpinStart(const Patch& p, float step) const {
+  Spin s;
+  s.r = std::max(1e-3f, radius);
+  s.inertia = std::max(1e-3f, 0.5f * mass * s.r * s.r);
+  s.inverse_mass = p.mass_long > 0 ? 1.0f / p.mass_long : 0.0f;
+  s.compliance = s.r * s.r / s.inertia + s.inverse_mass;
+  s.peak = std::max(forward_friction.extremum_value, forward_friction.asymptote_value) * p.grip_long;
   float side_slip = tyre::SidewaysSlip(p.v_lat, p.v_long);
-  float lat = -Sign(side_slip) * sideways_friction.Evaluate(side_slip) * p.grip_lat;
-  float speed_scale = std::max(std::fabs(p.v_long), tyre::kMinSlipSpeed);
-  float h = step / kSpinSubsteps;
+  s.lat = -Sign(side_slip) * sideways_friction.Evaluate(side_slip) * p.grip_lat;
+  s.h = step / kSpinSubsteps;
+  s.v_long = p.v_long;
+  return s;
+}
+
+// One sub-step with the friction ellipse, backward Euler in the slip velocity with the tyre
+// force linearised in it; returns the (lengthwise, sideways) force.
+Vector2 WheelCollider::SpinSubstep(const Patch& p, Spin& s, float& forward_slip) {
+  float speed_scale = std::max(std::fabs(s.v_long), tyre::kMinSlipSpeed);
+  float slip = tyre::ForwardSlip(angular_velocity_ * s.r, s.v_long);
+  float curve = forward_friction.Evaluate(slip);
+  float lon = Sign(slip) * curve * p.grip_long;
+  float magnitude = std::hypot(lon, s.lat);
+  float limit = std::max(std::fabs(lon), std::fabs(s.lat));
+  float scale = magnitude > limit && magnitude > 0 ? limit / magnitude : 1.0f;
+  float slope = std::max(0.0f, (forward_friction.Evaluate(std::fabs(slip) + kCurveDelta) - curve) / kCurveDelta);
+  float stiffness = slope * p.grip_long * scale / speed_scale;  // dF_long / d(ω·r − v_long)
+  float drive = motor_torque * s.r / s.inertia;
+  float slip_change = s.h * (drive - lon * scale * s.compliance) / (1 + s.h * stiffness * s.compliance);
+  float force = std::clamp(lon * scale + stiffness * slip_change, -s.peak * scale, s.peak * scale);
+  angular_velocity_ += s.h * (motor_torque - force * s.r) / s.inertia;
+  angular_velocity_ = math::MoveTowards(angular_velocity_, 0, s.h * std::max(0.0f, brake_torque) / s.inertia);
+  s.v_long += s.h * force * s.inverse_mass;
+  forward_slip = slip;
+  return Vector2(force, s.lat * scale);
+}
+
+// The spin sub-steps; returns the (lengthwise, sideways) impulse.
+Vector2 WheelCollider::Grip(const Patch& p, float step, float& forward_slip) {
+  Spin s = SpinStart(p, step);
   Vector2 sum(0);
-  for (int i = 0; i < kSpinSubsteps; ++i) {
-    float slip = tyre::ForwardSlip(angular_velocity_ * r, p.v_long);
-    float curve = forward_friction.Evaluate(slip);
-    float lon = Sign(slip) * curve * p.grip_long;
-    float magnitude = std::hypot(lon, lat);
-    float limit = std::max(std::fabs(lon), std::fabs(lat));
-    float scale = magnitude > limit && magnitude > 0 ? limit / magnitude : 1.0f;
-    float slope = std::max(0.0f, (forward_friction.Evaluate(std::fabs(slip) + kCurveDelta) - curve) / kCurveDelta);
-    float stiffness = slope * p.grip_long * scale * r / speed_scale;  // dF_long/dω
-    angular_velocity_ += h * (motor_torque - lon * scale * r) / (inertia + h * r * stiffness);
-    angular_velocity_ = math::MoveTowards(angular_velocity_, 0, h * std::max(0.0f, brake_torque) / inertia);
-    sum += Vector2(lon, lat) * scale;
-    forward_slip = slip;
-  }
+  for (int i = 0; i < kSpinSubsteps; ++i) sum += SpinSubstep(p, s, forward_slip);
   angular_velocity_ = std::clamp(angular_velocity_, -kMaxSpin, kMaxSpin);
-  Vector2 impulse = sum * (step / kSpinSubsteps);
-  impulse.x = NoReversal(impulse.x, p.v_long - angular_velocity_ * r, p.mass_long);
+  Vector2 impulse = sum * s.h;
+  impulse.x = NoReversal(impulse.x, p.v_long - angular_velocity_ * s.r, p.mass_long);
   impulse.y = NoReversal(impulse.y, p.v_lat, p.mass_lat);
   return impulse;
 }

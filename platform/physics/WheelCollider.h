@@ -67,6 +67,7 @@ class WheelCollider : public Component {
 
   struct Frame;
   struct Patch;
+  struct Spin;
   struct Tyre;
 
   // Engine side, each physics step before the body moves: every wheel of the world finds the
@@ -84,6 +85,8 @@ class WheelCollider : public Component {
   Tyre TyreForces(const Frame& frame, float load, float step, float share);
   Patch ContactPatch(const Frame& frame, float load, float share);
   Vector2 Grip(const Patch& patch, float step, float& forward_slip);
+  Spin SpinStart(const Patch& patch, float step) const;
+  Vector2 SpinSubstep(const Patch& patch, Spin& spin, float& forward_slip);
   void Hold(const Patch& patch, float step, Vector2& impulse);
   void SpinFree(float step);
   void Push(RigidBody* ground, Vector3 impulse, Vector3 at);

@@ -7,7 +7,6 @@
 #include <map>
 #include <vector>
 
-#include "platform/overlay/Overlay.h"
 
 namespace platform {
 
@@ -142,12 +141,6 @@ TextureImage Fonts::Render(std::string_view text, int font_size, TextAlignment a
     y += TTF_FontLineSkip(face);
   }
   return image;
-}
-
-bool Fonts::InstallTextMeasure(std::string& error) {
-  if (!Open(error)) return false;
-  Overlay::SetTextMeasure([](std::string_view text, int font_size) { return Measure(text, font_size); });
-  return true;
 }
 
 }  // namespace platform

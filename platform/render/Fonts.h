@@ -1,6 +1,9 @@
 // The game's fonts: DejaVu Sans from the system's font package, regular and bold, in any
-// pixel size. Text is UTF-8 with lines split at '\n'. No window or GPU is needed, so
-// headless runs measure texts with the same metrics as windowed ones.
+// pixel size. Text is UTF-8 with lines split at '\n'. Needs no window or GPU.
+//
+// The game lays texts out and hit-tests them with the overlay's own measure, never with
+// these metrics, so a run plays the same with or without a window (and with or without
+// the font files); the renderer draws the real glyphs from each text's anchor point.
 #pragma once
 
 #include <string>
@@ -27,9 +30,6 @@ class Fonts {
   // exactly Measure() in size (an empty text gives a 1 × 1 transparent picture).
   static TextureImage Render(std::string_view text, int font_size, TextAlignment alignment,
                              Style style = Style::regular);
-
-  // Makes the overlay lay out and hit-test texts with these metrics.
-  static bool InstallTextMeasure(std::string& error);
 };
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "platform/scene/Log.h"
+
 namespace platform {
 
 namespace {
@@ -45,7 +47,12 @@ GpuMeshCache::~GpuMeshCache() {
 const GpuMesh* GpuMeshCache::Get(const Mesh& mesh) {
   auto it = meshes_.find(mesh.Id());
   if (it != meshes_.end() && it->second.version == mesh.Version()) return &it->second;
-  if (mesh.indices.empty() || !mesh.Valid()) return nullptr;
+  if (mesh.indices.empty()) return nullptr;
+  if (!mesh.Valid()) {
+    if (broken_[mesh.Id()] != mesh.Version()) Log::Line("Mesh \"" + mesh.name + "\" is not drawn: its arrays do not match");
+    broken_[mesh.Id()] = mesh.Version();
+    return nullptr;
+  }
   GpuMesh& gpu = meshes_[mesh.Id()];
   if (!gpu.vao) {
     glGenVertexArrays(1, &gpu.vao);
@@ -68,6 +75,7 @@ const GpuMesh* GpuMeshCache::Get(const Mesh& mesh) {
 }
 
 void GpuMeshCache::Forget(uint64_t mesh_id) {
+  broken_.erase(mesh_id);
   auto it = meshes_.find(mesh_id);
   if (it == meshes_.end()) return;
   Release(it->second);

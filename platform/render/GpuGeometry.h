@@ -33,13 +33,14 @@ class GpuMeshCache {
   GpuMeshCache(const GpuMeshCache&) = delete;
   GpuMeshCache& operator=(const GpuMeshCache&) = delete;
 
-  // The mesh's buffers, uploaded if new or changed; null for an empty or broken mesh.
+  // The mesh's buffers, uploaded if new or changed; null for an empty or broken mesh
+  // (a broken one is logged once).
   const GpuMesh* Get(const Mesh& mesh);
   void Forget(uint64_t mesh_id);
-  size_t Size() const { return meshes_.size(); }
 
  private:
   std::unordered_map<uint64_t, GpuMesh> meshes_;
+  std::unordered_map<uint64_t, uint64_t> broken_;  // mesh id -> version logged
 };
 
 class StreamBuffer {

@@ -55,16 +55,11 @@ TextureImage SoftDotImage() {
 
 }  // namespace
 
-GpuTextures::GpuTextures() {
-  TextureImage white(1, 1);
-  white_ = Create(white);
-  soft_dot_ = Create(SoftDotImage());
-}
+GpuTextures::GpuTextures() { soft_dot_ = Create(SoftDotImage()); }
 
 GpuTextures::~GpuTextures() {
   for (auto& [name, entry] : textures_) glDeleteTextures(1, &entry.id);
   for (auto& [key, label] : labels_) glDeleteTextures(1, &label.id);
-  glDeleteTextures(1, &white_);
   glDeleteTextures(1, &soft_dot_);
 }
 

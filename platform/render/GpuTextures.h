@@ -32,7 +32,6 @@ class GpuTextures {
   GpuTextures(const GpuTextures&) = delete;
   GpuTextures& operator=(const GpuTextures&) = delete;
 
-  unsigned White() const { return white_; }
   // A round sprite, opaque in the middle and fading to nothing at the edge.
   unsigned SoftDot() const { return soft_dot_; }
   // The picture behind a handle; 0 when it names no registered pixels (logged once).
@@ -54,7 +53,6 @@ class GpuTextures {
   std::map<std::string, Entry> textures_;
   std::map<std::string, bool> missing_;  // names already logged
   std::map<LabelKey, Label> labels_;
-  unsigned white_ = 0;
   unsigned soft_dot_ = 0;
   uint64_t frame_ = 0;
 };

@@ -89,17 +89,18 @@ void OverlayPass::DrawImage(const ScreenImage& image, RenderStats& stats) {
   DrawQuad(corners, texture, Doubled(image.color), stats);
 }
 
-// Texts keep their rendered size and sit on whole pixels, so glyphs stay sharp.
+// A text is drawn at its rendered size, laid around its anchor point as its text anchor
+// says (the overlay's measured box may differ by a few pixels from the real glyphs), on
+// whole pixels so the glyphs stay sharp.
 void OverlayPass::DrawText(const ScreenText& text, RenderStats& stats) {
   if (text.text.empty() || text.color.a <= 0) return;
   const GpuTextures::Label& label = textures_.Text(text.text, text.font_size, text.alignment);
-  const Rect box = text.ScreenRect();
-  const float top = std::round(box.YMax());
-  const float left = std::round(box.x);
+  const Vector2 point = text.AnchorPoint();
+  const float w = static_cast<float>(label.width), h = static_cast<float>(label.height);
+  const float left = std::round(point.x - HorizontalFraction(text.text_anchor) * w);
+  const float bottom = std::round(point.y - VerticalFraction(text.text_anchor) * h);
   Vector2 corners[4];
-  Corners(Rect{left, top - static_cast<float>(label.height), static_cast<float>(label.width),
-               static_cast<float>(label.height)},
-          corners);
+  Corners(Rect{left, bottom, w, h}, corners);
   DrawQuad(corners, label.id, text.color, stats);
 }
 

@@ -4,6 +4,8 @@
 // light, the ambient light and the fog of RenderSettings.
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,8 +44,14 @@ class WorldPass {
     float distance;
   };
 
-  void Clear(const Camera& camera, const glm::mat4& view_projection);
-  void SetSceneUniforms(const glm::mat4& view, const glm::mat4& projection);
+  void Clear(const Camera& camera);
+  void DrawSky(const glm::mat4& view_projection);
+  // The surface variant for these needs, in use and with this camera's scene uniforms
+  // set; null when it does not compile (logged once).
+  GlProgram* UseSurface(bool lit, bool textured, bool additive);
+  // Variant key: bit 0 lit, bit 1 textured, bit 2 additive, bits 3.. the fog rule.
+  static bool BuildSurface(GlProgram& program, int key, std::string& error);
+  void SetSceneUniforms(GlProgram& program);
   void Collect(const Camera& camera, const glm::mat4& view_projection, const CameraFrame& frame,
                std::vector<MeshDraw>& opaque, std::vector<MeshDraw>& blended);
   void DrawMesh(const MeshDraw& draw, RenderStats& stats);
@@ -55,7 +63,13 @@ class WorldPass {
   GpuMeshCache& meshes_;
   GpuTextures& textures_;
   StaticBatcher& batcher_;
-  GlProgram surface_;
+  std::map<int, std::unique_ptr<GlProgram>> surfaces_;  // by variant; null: does not compile
+  std::map<const GlProgram*, uint64_t> scene_uniforms_set_;  // program -> camera pass that set them
+  GlProgram* current_ = nullptr;
+  uint64_t pass_ = 0;
+  int fog_mode_ = 0;
+  glm::mat4 view_{1};
+  glm::mat4 projection_{1};
   GlProgram sky_;
   unsigned sky_vao_ = 0;
   StreamBuffer stream_;

@@ -91,7 +91,7 @@ Window::~Window() {
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-  SDL_Quit();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Window::PumpEvents() {
@@ -102,9 +102,17 @@ void Window::PumpEvents() {
 
 void Window::SwapBuffers() { SDL_GL_SwapWindow(window_); }
 
+// Leaving full screen puts the window back at its old size itself: without a window
+// manager (Xvfb), or with some, nobody else does.
 void Window::ToggleFullscreen() {
   fullscreen_ = !fullscreen_;
-  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (fullscreen_) {
+    SDL_GetWindowSize(window_, &windowed_width_, &windowed_height_);
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowSize(window_, windowed_width_, windowed_height_);
+  }
   UpdateSize();
 }
 

@@ -65,6 +65,7 @@ class Window {
   int mouse_finger_ = -1;
   int width_ = 0, height_ = 0;              // drawable pixels
   int window_width_ = 0, window_height_ = 0;  // window coordinates
+  int windowed_width_ = 0, windowed_height_ = 0;  // to go back to from full screen
   bool close_requested_ = false;
   bool fullscreen_ = false;
 };

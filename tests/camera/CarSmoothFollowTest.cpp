@@ -95,6 +95,19 @@ TEST_F(CarSmoothFollowTest, AClearedTargetFreezesTheCameraWhateverTheCarDoes) {
   EXPECT_EQ(camara->transform().Rotation(), rotacion);
 }
 
+TEST_F(CarSmoothFollowTest, ACarDestroyedWhileTheCameraLivesIsLetGoSafely) {
+  Lanzar(coche, 20);
+  Segundos(2);
+  scene().Destroy(coche.objeto);
+  Segundos(0.5);  // under the sanitizers, any read of the freed car fails here
+  EXPECT_EQ(camara->target, nullptr);
+  EXPECT_EQ(camara->rigidbody_target, nullptr);
+  EXPECT_EQ(camara->script_efectos_coche_player, nullptr);
+  const Vector3 posicion = PosicionCamara();
+  Segundos(0.5);
+  EXPECT_EQ(PosicionCamara(), posicion);
+}
+
 // What the controller writes each physics step while the car is high in the air.
 TEST_F(CarSmoothFollowTest, PirouettesFreezeTheHeadingAndHoldTheTargetLevelWhileHeightAndDistanceEase) {
   Segundos(3);

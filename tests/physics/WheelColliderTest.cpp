@@ -105,6 +105,47 @@ TEST_F(Vehicle, MotorTorqueDrivesItForwardAndBrakesStopIt) {
   EXPECT_LT(glm::distance(Position(), stopped), 5e-3f);  // and it stays there
 }
 
+// Pulling away from rest: over the first second the car gains what the smaller of the motor's
+// push (torque / r) and the tyres' grip (stiffness × load at the curve's peak) allows, and it
+// gains it smoothly, step by step.
+TEST(VehicleFromRest, AcceleratesAsTheTorqueAndGripAllow) {
+  struct Launch {
+    const char* name;
+    float torque, stiffness, extremum_slip, asymptote_value;
+  };
+  const Launch launches[] = {
+      {"torque-limited", 484, 3.5f, 0.2f, 0.75f},
+      {"torque-limited, stiff tyre peaking early", 484, 3.5f, 0.1f, 0.75f},
+      {"torque-limited, in reverse", -484, 3.5f, 0.2f, 0.75f},
+      {"grip-limited, spinning at the peak grip", 3000, 0.5f, 0.2f, 1.0f},
+  };
+  for (const Launch& l : launches) {
+    SCOPED_TRACE(l.name);
+    PhysicsScene s;
+    s.Ground();
+    TestCar car = s.Car();
+    for (WheelCollider* w : car.wheels) {
+      w->forward_friction = {l.extremum_slip, 1.0f, 0.8f, l.asymptote_value, l.stiffness};
+    }
+    s.Run(2.0f);  // settle
+    const float mass = car.body->Mass();
+    const float r = car.wheels[0]->radius;
+    const float push = std::min(std::fabs(l.torque) / r * 4, l.stiffness * mass * 9.81f);
+    const float expected = std::copysign(push / mass, l.torque);
+    car.Drive(l.torque);
+    float previous = car.ForwardSpeed();
+    int slowing_steps = 0;
+    for (int i = 0; i < 50; ++i) {
+      s.Run(kStep);
+      float v = car.ForwardSpeed();
+      slowing_steps += (v - previous) * expected < 0;
+      previous = v;
+    }
+    EXPECT_NEAR(car.ForwardSpeed(), expected, 0.2f * std::fabs(expected));
+    EXPECT_EQ(slowing_steps, 0);
+  }
+}
+
 TEST(VehicleAtSpeed, LeftAloneItRunsStraight) {
   PhysicsScene s;
   s.Ground(0, Vector3(40, 1, 1400));

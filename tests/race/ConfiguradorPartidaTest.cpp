@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -12,7 +13,9 @@
 #include "platform/scene/Objects.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/store/Preferences.h"
+#include "state/VariablesGlobales.h"
 #include "state/VariablesGlobalesCoches.h"
+#include "tests/race/EscenaCarrera.h"
 #include "tests/state/EstadoGlobalGuardado.h"
 #include "vehicle/ParametrosCoche.h"
 
@@ -107,6 +110,67 @@ TEST_F(ConfiguradorPartidaTest, ACarOutsideTheCatalogueLeavesTheSceneWithoutAPla
   EXPECT_EQ(c->player, nullptr);
   EXPECT_EQ(c->script_parametros_coche, nullptr);
   EXPECT_EQ(platform::Objects::FindWithTag("Player"), nullptr);
+}
+
+TEST_F(ConfiguradorPartidaTest, UpgradeLevelsCountOnlyWithinTheLevelsACarCanBuy) {
+  const int niveles[] = {-1000, 1000, 2, 0};  // a damaged store: none below 0, none above 10
+  for (int mejora = 0; mejora < 4; ++mejora) VariablesGlobalesCoches::SetNivelMejoraCoche(2, 0, mejora, niveles[mejora]);
+  ConfiguradorPartida* c = Configurar(TipoClase::dos, 0);
+  ASSERT_NE(c->script_parametros_coche, nullptr);
+  EXPECT_FLOAT_EQ(c->script_parametros_coche->GetDivisorDrag(), 340 + 0 + 10 + 2 + 0);
+}
+
+// ---- Opponents --------------------------------------------------------------------
+
+class ConfiguradorPartidaIATest : public ConfiguradorPartidaTest {
+ protected:
+  void SetUp() override {
+    ConfiguradorPartidaTest::SetUp();
+    carrera::RegistrarCochesIA();
+    for (int i = 0; i < ConfiguradorPartida::kNumeroCochesIA; ++i) {
+      puntos_ia[i] = engine.scene().CreateObject("PuntoInstanciarIA" + std::to_string(i));
+      puntos_ia[i]->transform().SetPositionAndRotation(Vector3(3.0f * i - 4, 0.5f, 6), platform::math::Euler(0, 10.0f * i, 0));
+    }
+  }
+  ConfiguradorPartida* Carrera(TipoModoDesafio modo = TipoModoDesafio::versus) {
+    VariablesGlobales::tipo_modo_desafio = modo;
+    return Configurar(TipoClase::dos, 0);
+  }
+
+  std::array<platform::SceneObject*, ConfiguradorPartida::kNumeroCochesIA> puntos_ia{};
+};
+
+TEST_F(ConfiguradorPartidaIATest, InARaceFourOpponentsStandOnTheirPointsEachWithItsNameAndPaint) {
+  ConfiguradorPartida* c = Carrera();
+  ASSERT_NE(c->player, nullptr);
+  EXPECT_EQ(platform::Objects::FindAllWithTag("PlayerIA").size(), 4u);
+  for (int i = 0; i < ConfiguradorPartida::kNumeroCochesIA; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(c->array_puntos_instanciar_coches_ia[i], puntos_ia[i]);
+    platform::SceneObject* coche = c->array_coches_ia[i].get();
+    ASSERT_NE(coche, nullptr);
+    EXPECT_EQ(coche->Name(), "PlayerIA_" + std::to_string(i));
+    EXPECT_EQ(platform::Objects::Find("PlayerIA_" + std::to_string(i)), coche);
+    EXPECT_LT(glm::distance(coche->transform().Position(), puntos_ia[i]->transform().Position()), 1e-4f);
+    EXPECT_GT(std::fabs(glm::dot(coche->transform().Rotation(), puntos_ia[i]->transform().Rotation())), 0.9999f);
+    const auto material = platform::Resources::Get<platform::Material>("MaterialesIA/Coche_IA_" + std::to_string(i));
+    EXPECT_EQ(c->array_materiales_ia[i], material);
+    const auto* carroceria = coche->transform().Find("Coche/Carroceria")->object().GetComponent<platform::MeshRenderer>();
+    EXPECT_EQ(carroceria->SharedMaterial(), material);
+  }
+}
+
+TEST_F(ConfiguradorPartidaIATest, OutsideARaceOnlyThePlayersCarIsMade) {
+  for (TipoModoDesafio modo : {TipoModoDesafio::objetivo_cronometrado, TipoModoDesafio::libre}) {
+    SCOPED_TRACE(static_cast<int>(modo));
+    ConfiguradorPartida* c = Carrera(modo);
+    EXPECT_NE(c->player, nullptr);
+    for (int i = 0; i < ConfiguradorPartida::kNumeroCochesIA; ++i) {
+      EXPECT_FALSE(c->array_coches_ia[i]);
+      EXPECT_EQ(c->array_puntos_instanciar_coches_ia[i], nullptr);
+    }
+  }
+  EXPECT_TRUE(platform::Objects::FindAllWithTag("PlayerIA").empty());
 }
 
 }  // namespace

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "hud/GUICarrera.h"
+#include "platform/overlay/ScreenImage.h"
+#include "platform/overlay/ScreenText.h"
+#include "platform/scene/Objects.h"
 #include "platform/scene/Time.h"
 #include "race/GestionarSalida.h"
 #include "state/VariablesGlobales.h"
+#include "text/TextoJuego.h"
 #include "tests/vehicle/CocheDePrueba.h"
 
 using namespace prueba;
@@ -60,6 +67,50 @@ TEST_F(GestionarSalidaTest, TheGateHoldsTheCarForItsWaitThenLetsItGo) {
   Segundos(1.2);
   ASSERT_TRUE(puerta->GetSalidaPermitida());
   EXPECT_GT(c.rb->Velocity().z, 1.0f);
+}
+
+struct MensajeSalida {
+  TipoModoDesafio modo;
+  const std::string* mensaje;  // null: no message
+};
+
+// Puts the start messages of the language in use back as they were.
+struct TextosGuardados {
+  std::string mensaje_0 = TextoJuego::mensaje_inicio_partida_0;
+  std::string mensaje_1 = TextoJuego::mensaje_inicio_partida_1;
+  ~TextosGuardados() {
+    TextoJuego::mensaje_inicio_partida_0 = mensaje_0;
+    TextoJuego::mensaje_inicio_partida_1 = mensaje_1;
+  }
+};
+
+TEST_F(GestionarSalidaTest, TheGateShowsTheModesGoalForThreeSeconds) {
+  TextosGuardados textos;
+  TextoJuego::mensaje_inicio_partida_0 = TextoJuego::array_mensaje_inicio_partida_0[1];
+  TextoJuego::mensaje_inicio_partida_1 = TextoJuego::array_mensaje_inicio_partida_1[1];
+  const MensajeSalida casos[] = {
+      {TipoModoDesafio::objetivo_cronometrado, &TextoJuego::mensaje_inicio_partida_0},
+      {TipoModoDesafio::versus, &TextoJuego::mensaje_inicio_partida_1},
+      {TipoModoDesafio::libre, nullptr},
+  };
+  for (const MensajeSalida& caso : casos) {
+    SCOPED_TRACE(static_cast<int>(caso.modo));
+    VariablesGlobales::tipo_modo_desafio = caso.modo;
+    SceneObject* game_logic = scene().CreateObject("GameLogic");
+    auto* gui = game_logic->AddComponent<GUICarrera>();
+    gui->guitext_mensaje = scene().CreateObject("Mensaje")->AddComponent<platform::ScreenText>();
+    gui->fondo_mensaje = scene().CreateObject("FondoMensaje")->AddComponent<platform::ScreenImage>();
+    gui->guitext_mensaje->text = "antes";
+    game_logic->AddComponent<GestionarSalida>();
+    Frames(1);
+    EXPECT_EQ(gui->guitext_mensaje->text, caso.mensaje ? *caso.mensaje : "antes");
+    if (caso.mensaje) {
+      EXPECT_EQ(gui->duracion_mensaje, 3);
+      EXPECT_TRUE(gui->aumentar_alpha);
+    }
+    platform::Objects::Destroy(game_logic);
+    Frames(1);
+  }
 }
 
 }  // namespace

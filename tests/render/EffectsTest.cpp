@@ -2,12 +2,18 @@
 // leave the way it faces, and blob shadows that find the ground under their object.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <vector>
 
+#include "platform/input/Screen.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/ScreenCapture.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/SceneObject.h"
@@ -101,4 +107,23 @@ TEST(EffectsTest, ABlobShadowLiesOnTheGroundUnderItsObjectAndFadesWithHeight) {
     EXPECT_LT(shadow->Alpha(), last_alpha);
     last_alpha = shadow->Alpha();
   }
+}
+
+// Headless there is no picture, but the capture's file must still appear (the game
+// numbers its captures by the files that exist).
+TEST(EffectsTest, AHeadlessCaptureWritesABlackPictureOfTheScreensSize) {
+  platform::Screen::SetSize(320, 180);
+  const std::filesystem::path dir = std::filesystem::path(ZORVEK_TEST_TMP) / "render";
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "headless_capture.png").string();
+  std::filesystem::remove(path);
+  platform::ScreenCapture::CaptureScreenshot(path);
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgba;
+  std::string error;
+  ASSERT_TRUE(platform::PngFile::Read(path, w, h, rgba, error)) << error;
+  EXPECT_EQ(w, 320);
+  EXPECT_EQ(h, 180);
+  EXPECT_EQ(std::count(rgba.begin(), rgba.end(), 0), 320 * 180 * 3);
+  platform::Screen::SetSize(1280, 720);
 }

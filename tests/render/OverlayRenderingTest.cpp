@@ -129,26 +129,44 @@ TEST_F(OverlayRenderingTest, TheDeeperImageIsDrawnInFrontWhateverTheOrderOfCreat
   EXPECT_TRUE(Near(frame.At(250, 250), Color{0, 1, 0, 1}));
 }
 
-TEST_F(OverlayRenderingTest, ATextWithAccentsDrawsInsideItsBoxAtItsAlpha) {
-  auto* text = scene().CreateObject("Texto")->AddComponent<ScreenText>();
-  text->text = "Camión Nº 1\nAÑO ÉPICO";
-  text->font_size = 32;
-  text->pixel_offset = Vector2(40, 300);
-  Frame frame = Draw();
-  frame.Save("overlay_text");
-  const Rect box = text->ScreenRect();
-  EXPECT_GT(box.width, 100);
-  const Coverage coverage = Lit(frame, box, 2);
-  EXPECT_GT(coverage.inside, 400);
-  EXPECT_EQ(coverage.outside, 0);
+// Texts hang from their anchor point as their text anchor says, at the font's real size.
+TEST_F(OverlayRenderingTest, ATextWithAccentsIsDrawnAroundItsAnchorPointAtItsAlpha) {
+  const struct {
+    platform::TextAnchor anchor;
+    Vector2 fraction;  // of the text's size left of and below the point
+  } cases[] = {{platform::TextAnchor::upper_left, {0, 1}},
+               {platform::TextAnchor::middle_center, {0.5f, 0.5f}},
+               {platform::TextAnchor::lower_right, {1, 0}}};
+  const std::string words = "Camión Nº 1\nAÑO ÉPICO";
+  const Vector2 size = platform::Fonts::Measure(words, 32);
+  ASSERT_GT(size.x, 100);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.anchor));
+    engine.scene().Load("", nullptr);
+    auto* text = scene().CreateObject("Texto")->AddComponent<ScreenText>();
+    text->text = words;
+    text->font_size = 32;
+    text->text_anchor = c.anchor;
+    text->anchor = Vector2(0.5f, 0.5f);
+    text->pixel_offset = Vector2(-20, 10);
+    Frame frame = Draw();
+    if (c.anchor == platform::TextAnchor::upper_left) frame.Save("overlay_text");
+    const Vector2 point = text->AnchorPoint();
+    const Rect box{point.x - c.fraction.x * size.x, point.y - c.fraction.y * size.y, size.x, size.y};
+    const Coverage coverage = Lit(frame, box, 1);
+    EXPECT_GT(coverage.inside, 400);
+    EXPECT_EQ(coverage.outside, 0);
 
-  text->color = Color{1, 1, 1, 0.5f};
-  frame = Draw();
-  float brightest = 0;
-  for (int y = static_cast<int>(box.y); y < static_cast<int>(box.YMax()); ++y) {
-    for (int x = static_cast<int>(box.x); x < static_cast<int>(box.XMax()); ++x) brightest = std::max(brightest, frame.At(x, y).g);
+    text->color = Color{1, 1, 1, 0.5f};
+    frame = Draw();
+    float brightest = 0;
+    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.YMax()); ++y) {
+      for (int x = static_cast<int>(box.x); x < static_cast<int>(box.XMax()); ++x) {
+        brightest = std::max(brightest, frame.At(x, y).g);
+      }
+    }
+    EXPECT_NEAR(brightest, 0.5f, 0.03f);
   }
-  EXPECT_NEAR(brightest, 0.5f, 0.03f);
 }
 
 // Read as Latin-1, "á" would be two glyphs ("Ã¡") and "º" would gain an "Â".

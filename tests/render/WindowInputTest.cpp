@@ -210,12 +210,51 @@ TEST_F(WindowInputTest, TheScreenSizeFollowsTheWindowWhenItIsResized) {
   }
   EXPECT_EQ(platform::Screen::Width(), 800);
   EXPECT_EQ(platform::Screen::Height(), 400);
+  AddCamera(platform::Vector3(0, 0, -5), platform::Vector3(0));
+  auto red = std::make_shared<platform::Material>("Rojo", kRed);
+  red->shading = platform::Material::Shading::unlit;
+  AddBox("Caja", platform::Vector3(0), platform::Vector3(1), red);
   const Frame frame = Draw();
+  frame.Save("resized");
   EXPECT_EQ(frame.width, 800);
+  EXPECT_TRUE(Near(frame.At(frame.width / 2, frame.height / 2), kRed)) << "the frame fills the new size";
   SDL_SetWindowSize(w, kWidth, kHeight);
   for (int i = 0; i < 100 && platform::Screen::Width() != kWidth; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     Draw();
   }
   ASSERT_EQ(platform::Screen::Width(), kWidth);
+}
+
+// Whether the desktop really grows the window needs a window manager, which Xvfb lacks;
+// what is checked is the switch, the screen size the game sees, and the way back.
+TEST_F(WindowInputTest, F11TogglesFullScreenAndTheScreenSizeFollows) {
+  SDL_DisplayMode display;
+  ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &display), 0);
+  auto settle = [&](int width) {
+    for (int i = 0; i < 100 && platform::Screen::Width() != width; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      Draw();
+    }
+  };
+  Push(Key(SDL_KEYDOWN, SDLK_F11));
+  Push(Key(SDL_KEYUP, SDLK_F11));
+  Draw();
+  EXPECT_TRUE(window().Fullscreen());
+  settle(display.w);
+  EXPECT_EQ(platform::Screen::Width(), display.w);
+  EXPECT_EQ(platform::Screen::Height(), display.h);
+  Push(Key(SDL_KEYDOWN, SDLK_F11));
+  Push(Key(SDL_KEYUP, SDLK_F11));
+  Draw();
+  EXPECT_FALSE(window().Fullscreen());
+  settle(kWidth);
+  EXPECT_EQ(platform::Screen::Width(), kWidth);
+  EXPECT_EQ(platform::Screen::Height(), kHeight);
+  AddCamera(platform::Vector3(0, 0, -5), platform::Vector3(0));
+  auto red = std::make_shared<platform::Material>("Rojo", kRed);
+  red->shading = platform::Material::Shading::unlit;
+  AddBox("Caja", platform::Vector3(0), platform::Vector3(1), red);
+  const Frame back = Draw();
+  EXPECT_TRUE(Near(back.At(back.width / 2, back.height / 2), kRed)) << "back in the window, frames fill it again";
 }

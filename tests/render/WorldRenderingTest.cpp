@@ -79,8 +79,10 @@ TEST_F(WorldRenderingTest, TheSkyShowsAboveTheHorizonBehindARedBoxInTheMiddle) {
   EXPECT_GT(top.b, top.r);
 }
 
-TEST_F(WorldRenderingTest, ExponentialFogTurnsDistantSurfacesToTheFogColour) {
-  AddCamera(Vector3(0), Vector3(0));
+// Fog goes by the depth along the view axis: a small box near, a big one far, and a
+// ground plane made of two huge triangles that must still be clear under the camera.
+TEST_F(WorldRenderingTest, ExponentialFogFadesSurfacesByTheirDepthEvenAcrossHugeTriangles) {
+  Camera* camera = AddCamera(Vector3(0), Vector3(0));
   RenderSettings& s = RenderSettings::Current();
   s.fog = true;
   s.fog_mode = platform::FogMode::exponential;
@@ -88,14 +90,26 @@ TEST_F(WorldRenderingTest, ExponentialFogTurnsDistantSurfacesToTheFogColour) {
   s.fog_color = Color{0.2f, 0.8f, 0.3f, 1};
   AddBox("Cerca", Vector3(-0.2f, 0, 1), Vector3(0.3f), Paint("Rojo", kRed, Material::Shading::unlit));
   AddBox("Lejos", Vector3(40, 0, 200), Vector3(60), Paint("Rojo", kRed, Material::Shading::unlit));
+  scene().CreateObject("Suelo")->AddComponent<platform::MeshRenderer>(
+      platform::MeshBuilder::Plane({4000, 4000}), Paint("Azul", Color{0, 0, 1, 1}, Material::Shading::unlit));
+  scene().Find("Suelo")->transform().SetPosition(Vector3(0, -1, 0));
   const Frame frame = Draw();
-  const Camera* camera = Camera::Main();
-  const Vector3 near_point = camera->WorldToScreenPoint(Vector3(-0.2f, 0, 0.85f));
-  const Vector3 far_point = camera->WorldToScreenPoint(Vector3(40, 0, 170));
-  const float keep_near = std::exp(-0.05f * 0.86f);
-  EXPECT_TRUE(Near(frame.At(static_cast<int>(near_point.x), static_cast<int>(near_point.y)),
-                   Color{keep_near + (1 - keep_near) * 0.2f, (1 - keep_near) * 0.8f, (1 - keep_near) * 0.3f, 1}));
-  EXPECT_TRUE(Near(frame.At(static_cast<int>(far_point.x), static_cast<int>(far_point.y)), s.fog_color, 0.02f));
+  frame.Save("fog");
+  auto fogged = [&](Color surface, float depth) {
+    const float keep = std::exp(-s.fog_density * depth);
+    return Color{surface.r * keep + s.fog_color.r * (1 - keep), surface.g * keep + s.fog_color.g * (1 - keep),
+                 surface.b * keep + s.fog_color.b * (1 - keep), 1};
+  };
+  auto pixel = [&](Vector3 p) {
+    const Vector3 at = camera->WorldToScreenPoint(p);
+    return frame.At(static_cast<int>(at.x), static_cast<int>(at.y));
+  };
+  EXPECT_TRUE(Near(pixel(Vector3(-0.2f, 0, 0.85f)), fogged(kRed, 0.85f)));
+  EXPECT_TRUE(Near(pixel(Vector3(40, 0, 170)), s.fog_color, 0.02f));
+  for (float depth : {2.0f, 8.0f, 30.0f}) {
+    SCOPED_TRACE(depth);
+    EXPECT_TRUE(Near(pixel(Vector3(0.5f, -1, depth)), fogged(Color{0, 0, 1, 1}, depth), 0.03f));
+  }
 }
 
 // The numbers a camera reports are where the pixels land.

@@ -1,0 +1,441 @@
+#include "content/HUDCarrera.h"
+
+#include <array>
+#include <string>
+
+#include "camera/CambioCamara.h"
+#include "content/TexturasHUD.h"
+#include "content/sounds/Sounds.h"
+#include "hud/GUICarrera.h"
+#include "hud/HUDEfectoPuntuacionesInGame.h"
+#include "hud/IndicadoresCheckpoints.h"
+#include "hud/MiniMap.h"
+#include "hud/ParametrosGUIText.h"
+#include "hud/ParametrosGUITexture.h"
+#include "hud/PosicionadorGUITextRelativoFondo.h"
+#include "hud/PosicionadorGUITextureCentrado.h"
+#include "hud/PosicionadorGUITextureRelativoFondo.h"
+#include "hud/PosicionadorHUDCheckpoints.h"
+#include "hud/PosicionadorHUDEscenaJuego.h"
+#include "hud/PosicionadorMenuPausa.h"
+#include "menus/MenuAjustes_Y_Pausa.h"
+#include "platform/input/Screen.h"
+#include "platform/overlay/ScreenImage.h"
+#include "platform/overlay/ScreenText.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/sound/AudioSource.h"
+#include "race/GameLogic.h"
+#include "vehicle/Controles.h"
+#include "vehicle/SistemaVoltearCoche.h"
+
+using platform::Color;
+using platform::Scene;
+using platform::SceneObject;
+using platform::ScreenImage;
+using platform::ScreenText;
+using platform::TextAnchor;
+using platform::Texture;
+using platform::Vector3;
+
+namespace {
+
+// Placement of an image: x and both sizes as fractions of the width, y of the height.
+// Elements whose y a layout sets carry a y here only as a starting value.
+struct Imagen {
+  const char* nombre;
+  float x, y, ancho, alto;
+  int profundidad;
+};
+
+// Placement of a text: the point it hangs from (x of the width, y of the height), its
+// font size (of the width) and which point of its box sits there.
+struct Texto {
+  const char* nombre;
+  float x, y, fuente;
+  TextAnchor ancla;
+  int profundidad;
+};
+
+// ---- Layout data ----------------------------------------------------------------------
+// The speed, money and pick-up panels stack down the top-right corner; the pause and
+// camera buttons sit left of the speed panel, the flip button under the pause button.
+constexpr Imagen kFondoVelocidad{"FondoVelocidad", 0.83f, 0.9f, 0.16f, 0.06f, 1};
+constexpr Imagen kFondoDinero{"FondoDinero", 0.83f, 0.8f, 0.16f, 0.035f, 1};
+constexpr Imagen kFondoItems{"FondoItems", 0.83f, 0.7f, 0.16f, 0.035f, 1};
+constexpr Imagen kBotonPausa{"BotonMenuAjustes", 0.71f, 0.9f, 0.05f, 0.05f, 2};
+constexpr Imagen kBotonCamara{"BotonCambioCamara", 0.77f, 0.9f, 0.05f, 0.05f, 2};
+constexpr Imagen kBotonVoltear{"BotonVoltearCoche", 0.71f, 0.8f, 0.05f, 0.05f, 2};
+constexpr Imagen kIconoCreditos{"IconoCreditos", 0.838f, 0, 0.026f, 0.026f, 2};
+constexpr Imagen kIconoFichas{"IconoFichas", 0.838f, 0, 0.026f, 0.026f, 2};
+constexpr Texto kMarcha{"Marcha", 0.87f, 0, 0.032f, TextAnchor::middle_center, 2};
+constexpr Texto kVelocimetro{"Velocimetro", 0.948f, 0, 0.032f, TextAnchor::middle_right, 2};
+constexpr Texto kUnidadVelocidad{"UnidadVelocidad", 0.984f, 0, 0.011f, TextAnchor::middle_right, 2};
+constexpr Texto kCreditos{"TextoCreditos", 0.982f, 0, 0.02f, TextAnchor::middle_right, 2};
+constexpr Texto kFichas{"TextoFichas", 0.982f, 0, 0.02f, TextAnchor::middle_right, 2};
+
+// The stunt pop-ups hang one under the other in the middle of the upper screen, between
+// the checkpoint label's row above and the banner below, on the flattest screens too.
+constexpr std::array<Imagen, 3> kFondosPuntuacion = {{
+    {"FondoPuntuacionDrift", 0.37f, 0.66f, 0.26f, 0.025f, 3},
+    {"FondoPuntuacionSalto", 0.37f, 0.66f, 0.26f, 0.025f, 3},
+    {"FondoPuntuacionPirueta", 0.37f, 0.66f, 0.26f, 0.025f, 3},
+}};
+constexpr std::array<const char*, 3> kTextosPuntuacion = {"PuntuacionDrift", "PuntuacionSalto", "PuntuacionPirueta"};
+constexpr float kFuentePuntuacion = 0.014f;
+constexpr float kSegundosAbrirPuntuacion = 0.25f;  // a bar opens (and closes) in this long
+constexpr Color kColorPuntuacion{0.5f, 0.36f, 0.04f, 0.5f};   // amber while it runs
+constexpr Color kColorCierre{0.34f, 0.36f, 0.4f, 0.45f};      // grey as it goes
+constexpr Color kTextoOscuro{0.06f, 0.05f, 0.04f, 1};
+
+// Banner, final position and clock, centred.
+constexpr Imagen kFondoMensaje{"FondoMensaje", 0, 0.42f, 1, 0.065f, 5};
+constexpr Texto kMensaje{"MensajeCarrera", 0.5f, 0.42f, 0.026f, TextAnchor::middle_center, 6};
+constexpr Texto kPosicionFinal{"PosicionFinal", 0.5f, 0.42f, 0.08f, TextAnchor::middle_center, 6};
+constexpr Texto kCrono{"Crono", 0.5f, 0.985f, 0.04f, TextAnchor::upper_center, 4};
+constexpr Texto kCronoSombra{"CronoSombra", 0.5015f, 0.98f, 0.04f, TextAnchor::upper_center, 3};
+constexpr Color kAmbar{1, 0.76f, 0.16f, 1};
+constexpr Color kSombra{0, 0, 0, 0.6f};
+
+// The checkpoint pointer; its label slides along a row three label heights down.
+constexpr Imagen kFondoEtiqueta{"FondoEtiquetaCheckpoint", 0.45f, 0.8f, 0.09f, 0.03f, 7};
+constexpr Texto kEtiqueta{"EtiquetaCheckpoint", 0.5f, 0.8f, 0.011f, TextAnchor::middle_center, 8};
+constexpr Imagen kLinea{"LineaCheckpoint", 0.5f, 0.5f, 0.002f, 0.1f, 6};
+constexpr Imagen kMarca{"MarcaLinea", 0.5f, 0.5f, 0.012f, 0.012f, 7};
+constexpr Imagen kMarcaArriba{"MarcaLineaArriba", 0.5f, 0.5f, 0.012f, 0.012f, 7};
+constexpr Imagen kFlechaDerecha{"FlechaCheckpointDerecha", 0.945f, 0.45f, 0.035f, 0.0525f, 7};
+constexpr Imagen kFlechaIzquierda{"FlechaCheckpointIzquierda", 0.02f, 0.45f, 0.035f, 0.0525f, 7};
+
+// The minimap's square, as MiniMap lays it out (fractions of the width), and the nitro
+// bar just under its frame.
+constexpr float kLadoMapa = 0.18f;
+constexpr float kMargenMapa = 0.005f;
+constexpr float kEscalaMarco = 1.02f;
+// The frame's lower edge, measured down from the top edge.
+constexpr float kBajoMarco = kMargenMapa + kLadoMapa * (1 + kEscalaMarco) * 0.5f;
+constexpr float kHuecoNitro = 0.006f;
+constexpr float kAltoNitro = 0.012f;
+
+// The minimap camera, high above the car and looking straight down.
+constexpr float kAlturaMiniMapa = 250;
+constexpr Color kFondoMiniMapa{0.16f, 0.2f, 0.17f, 1};
+
+// The pause menu: a centred panel with the two scheme tiles at its top, then the steering
+// and brake rows with their captions; resume and retire below it.
+constexpr Imagen kPanelMenu{"PanelMenu", 0.3f, 0.5f, 0.4f, 0.27f, 20};
+constexpr std::array<Imagen, 2> kBotonesControl = {{
+    {"BotonControlBotones", 0.42f, 0.7f, 0.06f, 0.06f, 21},
+    {"BotonControlVolante", 0.52f, 0.7f, 0.06f, 0.06f, 21},
+}};
+constexpr Imagen kTituloDireccion{"TituloDireccion", 0.38f, 0.6f, 0.24f, 0.03f, 21};
+constexpr Imagen kFilaDireccion{"FilaDireccion", 0.4f, 0.5f, 0.2f, 0.05f, 21};
+constexpr Imagen kTituloFrenos{"TituloFrenos", 0.38f, 0.4f, 0.24f, 0.03f, 21};
+constexpr Imagen kFilaFrenos{"FilaFrenos", 0.4f, 0.3f, 0.2f, 0.05f, 21};
+constexpr float kAnchoOpcion = 0.2f / 3;
+constexpr float kAnchoMarca = 0.022f;
+constexpr float kSeparacionMarca = 0.005f;
+constexpr Imagen kBotonAbandonar{"BotonAbandonar", 0.32f, 0.05f, 0.17f, 0.0425f, 21};
+constexpr Imagen kBotonContinuar{"BotonContinuar", 0.51f, 0.05f, 0.17f, 0.0425f, 21};
+constexpr float kFuenteBotonMenu = 0.016f;
+
+// ---- Builders -------------------------------------------------------------------------
+
+ScreenImage* CrearImagen(Scene& scene, SceneObject* padre, const Imagen& d, const Texture& textura) {
+  SceneObject* objeto = scene.CreateObject(d.nombre, padre);
+  auto* imagen = objeto->AddComponent<ScreenImage>();
+  imagen->texture = textura;
+  auto* p = objeto->AddComponent<ParametrosGUITexture>();
+  p->posicion_x = d.x;
+  p->posicion_y = d.y;
+  p->posicion_z = d.profundidad;
+  p->escala_x = d.ancho;
+  p->escala_y = d.alto;
+  p->este_guitexture = imagen;
+  return imagen;
+}
+
+ScreenText* CrearTexto(Scene& scene, SceneObject* padre, const Texto& d, Color color) {
+  SceneObject* objeto = scene.CreateObject(d.nombre, padre);
+  auto* texto = objeto->AddComponent<ScreenText>();
+  texto->anchor = platform::Vector2(0);
+  texto->depth = d.profundidad;
+  texto->text_anchor = d.ancla;
+  texto->alignment = platform::TextAlignment::center;
+  texto->color = color;
+  auto* p = objeto->AddComponent<ParametrosGUIText>();
+  p->posicion_x = d.x;
+  p->posicion_y = d.y;
+  p->size_fuente = d.fuente;
+  p->este_guitext = texto;
+  return texto;
+}
+
+// Centres an element vertically on a background whose final place is known by then.
+ScreenImage* SobreFondo(ScreenImage* imagen, ScreenImage* fondo) {
+  auto* p = imagen->object().AddComponent<PosicionadorGUITextureRelativoFondo>();
+  p->fondo_guitexture = fondo;
+  p->este_guitexture = imagen;
+  return imagen;
+}
+
+ScreenText* SobreFondo(ScreenText* texto, ScreenImage* fondo) {
+  texto->object().AddComponent<PosicionadorGUITextRelativoFondo>()->fondo_guitexture = fondo;
+  return texto;
+}
+
+// The nitro bar comes with the driving controls; it runs under the minimap, as wide as
+// the map, which takes the top-left corner on every screen.
+void ColocarNitro(ScreenImage* barra) {
+  if (!barra) return;
+  if (barra->texture.Empty()) barra->texture = TexturasHUD::Get().barra_nitro;
+  auto* p = barra->object().GetComponent<ParametrosGUITexture>();
+  if (!p) return;
+  const float w = static_cast<float>(platform::Screen::Width());
+  const float h = static_cast<float>(platform::Screen::Height());
+  p->posicion_x = kMargenMapa;
+  p->posicion_y = 1 - (kBajoMarco + kHuecoNitro + kAltoNitro) * w / h;
+  p->posicion_z = 2;
+  p->escala_x = kLadoMapa;
+  p->escala_y = kAltoNitro;
+}
+
+// The flip button comes with the driving controls; here it only joins the button row.
+void ColocarVoltear(ScreenImage* voltear) {
+  if (!voltear) return;
+  if (voltear->texture.Empty()) voltear->texture = TexturasHUD::Get().boton_voltear;
+  if (auto* p = voltear->object().GetComponent<ParametrosGUITexture>()) {
+    p->posicion_x = kBotonVoltear.x;
+    p->posicion_y = kBotonVoltear.y;
+    p->posicion_z = kBotonVoltear.profundidad;
+    p->escala_x = kBotonVoltear.ancho;
+    p->escala_y = kBotonVoltear.alto;
+  }
+}
+
+struct PanelesHUD {
+  ScreenImage* velocidad;
+  ScreenImage* dinero;
+  ScreenImage* items;
+  std::array<ScreenImage*, 3> puntuaciones;
+};
+
+// Everything the race HUD's layout moves, then the layout itself, which must come after.
+PanelesHUD CrearPaneles(Scene& scene, SceneObject* hud, HUDCarrera& h, ScreenImage* voltear) {
+  const TexturasHUD& t = TexturasHUD::Get();
+  PanelesHUD p{};
+  p.velocidad = CrearImagen(scene, hud, kFondoVelocidad, t.panel_velocidad);
+  p.dinero = CrearImagen(scene, hud, kFondoDinero, t.panel_contador);
+  p.items = CrearImagen(scene, hud, kFondoItems, t.panel_contador);
+  h.boton_menu_ajustes = CrearImagen(scene, hud, kBotonPausa, t.boton_pausa);
+  h.boton_cambio_camara = CrearImagen(scene, hud, kBotonCamara, t.boton_camara);
+  for (size_t i = 0; i < p.puntuaciones.size(); ++i) {
+    p.puntuaciones[i] = CrearImagen(scene, hud, kFondosPuntuacion[i], t.barra_puntuacion);
+  }
+  ScreenText* marcha = CrearTexto(scene, hud, kMarcha, kAmbar);
+  h.gui->hud_marchas = marcha;
+  auto* layout = scene.CreateObject("PosicionadorHUDEscenaJuego", hud)->AddComponent<PosicionadorHUDEscenaJuego>();
+  layout->fondo_velocidad = p.velocidad;
+  layout->fondo_dinero = p.dinero;
+  layout->fondo_items = p.items;
+  layout->fondo_boton_pausa = h.boton_menu_ajustes;
+  layout->fondo_boton_camara = h.boton_cambio_camara;
+  layout->fondo_boton_voltear = voltear;
+  layout->array_fondos_hud_puntuaciones = p.puntuaciones;
+  layout->guitext_marcha = marcha;
+  return p;
+}
+
+void CrearContadores(Scene& scene, SceneObject* hud, const PanelesHUD& p, GUICarrera& gui) {
+  const TexturasHUD& t = TexturasHUD::Get();
+  SobreFondo(CrearImagen(scene, hud, kIconoCreditos, t.icono_creditos), p.dinero);
+  SobreFondo(CrearImagen(scene, hud, kIconoFichas, t.icono_fichas), p.items);
+  gui.guitext_suma_creditos = SobreFondo(CrearTexto(scene, hud, kCreditos, Color{1, 1, 1, 1}), p.dinero);
+  gui.guitext_suma_fichas = SobreFondo(CrearTexto(scene, hud, kFichas, Color{1, 1, 1, 1}), p.items);
+  gui.hud_velocimetro = SobreFondo(CrearTexto(scene, hud, kVelocimetro, Color{1, 1, 1, 1}), p.velocidad);
+  ScreenText* unidad = SobreFondo(CrearTexto(scene, hud, kUnidadVelocidad, Color{1, 1, 1, 0.7f}), p.velocidad);
+  unidad->text = "km/h";
+}
+
+HUDEfectoPuntuacionesInGame* CrearPuntuacion(Scene& scene, SceneObject* hud, ScreenImage* fondo, const char* nombre,
+                                             ScreenText*& texto) {
+  const Imagen& barra = kFondosPuntuacion[0];
+  texto = SobreFondo(CrearTexto(scene, hud, {nombre, barra.x + barra.ancho * 0.5f, 0, kFuentePuntuacion,
+                                             TextAnchor::middle_center, barra.profundidad + 1},
+                                kTextoOscuro),
+                     fondo);
+  auto* efecto = fondo->object().AddComponent<HUDEfectoPuntuacionesInGame>();
+  efecto->guitext = texto;
+  efecto->fondo = fondo;
+  efecto->color_fondo_normal = kColorPuntuacion;
+  efecto->color_fondo_desaparecer = kColorCierre;
+  efecto->smooth = barra.ancho * static_cast<float>(platform::Screen::Width()) / kSegundosAbrirPuntuacion;
+  auto* sonido = fondo->object().AddComponent<platform::AudioSource>();
+  sonido->SetClip(platform::Resources::Get<platform::AudioClip>(sonidos::kEfectoHUD));
+  efecto->efecto_sonido = sonido;
+  return efecto;
+}
+
+void CrearPuntuaciones(Scene& scene, SceneObject* hud, const PanelesHUD& p, HUDCarrera& h) {
+  GUICarrera& gui = *h.gui;
+  h.efecto_drift =
+      CrearPuntuacion(scene, hud, p.puntuaciones[0], kTextosPuntuacion[0], gui.guitext_puntuacion_drifting);
+  h.efecto_salto = CrearPuntuacion(scene, hud, p.puntuaciones[1], kTextosPuntuacion[1], gui.guitext_puntuacion_salto);
+  h.efecto_pirueta =
+      CrearPuntuacion(scene, hud, p.puntuaciones[2], kTextosPuntuacion[2], gui.guitext_puntuacion_pirueta);
+  gui.script_efecto_puntuacion_drift = h.efecto_drift;
+  gui.script_efecto_puntuacion_salto = h.efecto_salto;
+  gui.script_efecto_puntuacion_pirueta = h.efecto_pirueta;
+}
+
+// The banner and the final position start hidden; the clock's object stays off until the
+// race rules start a time trial's countdown, and its shadow, a child, comes with it.
+void CrearMensajes(Scene& scene, SceneObject* hud, GUICarrera& gui) {
+  gui.fondo_mensaje = CrearImagen(scene, hud, kFondoMensaje, TexturasHUD::Get().franja_mensaje);
+  gui.guitext_mensaje = CrearTexto(scene, hud, kMensaje, Color{1, 1, 1, 0});
+  gui.guitext_final_carrera_versus = CrearTexto(scene, hud, kPosicionFinal, kAmbar);
+  gui.fondo_mensaje->SetEnabled(false);
+  gui.guitext_mensaje->SetEnabled(false);
+  gui.guitext_final_carrera_versus->SetEnabled(false);
+  gui.hud_crono = CrearTexto(scene, hud, kCrono, Color{1, 1, 1, 1});
+  gui.hud_crono_sombra = CrearTexto(scene, &gui.hud_crono->object(), kCronoSombra, kSombra);
+  gui.hud_crono->object().SetActive(false);
+}
+
+IndicadoresCheckpoints* CrearIndicadores(Scene& scene, SceneObject* hud) {
+  const TexturasHUD& t = TexturasHUD::Get();
+  SceneObject* grupo = scene.CreateObject("IndicadoresCheckpoints", hud);
+  auto* e = grupo->AddComponent<IndicadoresCheckpoints>();
+  e->fondo_guitext_indicador_distancia = CrearImagen(scene, grupo, kFondoEtiqueta, t.fondo_etiqueta);
+  // On an object of its own after the background: a parent's hooks run before its children's.
+  scene.CreateObject("PosicionadorHUDCheckpoints", grupo)
+      ->AddComponent<PosicionadorHUDCheckpoints>()
+      ->fondo_guitext_indicador_distancia = e->fondo_guitext_indicador_distancia;
+  e->guitext_indicador_distancia =
+      SobreFondo(CrearTexto(scene, grupo, kEtiqueta, Color{1, 1, 1, 1}), e->fondo_guitext_indicador_distancia);
+  e->linea_guitexture = CrearImagen(scene, grupo, kLinea, t.linea);
+  e->objetivo_superior_linea = CrearImagen(scene, grupo, kMarca, t.marca_linea);
+  e->objetivo_superior_linea_arriba = CrearImagen(scene, grupo, kMarcaArriba, t.marca_linea_arriba);
+  e->indicador_CHP_derecha = CrearImagen(scene, grupo, kFlechaDerecha, t.flecha_derecha);
+  e->indicador_CHP_izquierda = CrearImagen(scene, grupo, kFlechaIzquierda, t.flecha_izquierda);
+  e->indicador_CHP_derecha->object().SetActive(false);
+  e->indicador_CHP_izquierda->object().SetActive(false);
+  return e;
+}
+
+MiniMap* CrearMiniMapa(Scene& scene, SceneObject* hud) {
+  SceneObject* objeto = scene.CreateObject("CamaraMiniMapa", hud);
+  objeto->transform().SetPositionAndRotation(Vector3(0, kAlturaMiniMapa, 0), platform::math::Euler(90, 0, 0));
+  auto* camara = objeto->AddComponent<platform::Camera>();
+  camara->depth = 1;
+  camara->clear_flags = platform::CameraClearFlags::solid_color;
+  camara->background_color = kFondoMiniMapa;
+  auto* marco = scene.CreateObject("MarcoMiniMapa", hud)->AddComponent<ScreenImage>();
+  marco->texture = TexturasHUD::Get().marco_minimapa;
+  marco->depth = 2;
+  marco->SetEnabled(false);
+  auto* mapa = objeto->AddComponent<MiniMap>();
+  mapa->camara = camara;
+  mapa->TagObjetivo = "Player";
+  mapa->anadir_marco = true;
+  mapa->marco = marco;
+  return mapa;
+}
+
+// A settings row and, over each of its three slots, the option image drawn when chosen.
+std::array<ScreenImage*, 3> CrearOpciones(Scene& scene, SceneObject* menu, ScreenImage* fila, const char* nombre,
+                                          const Imagen& d) {
+  std::array<ScreenImage*, 3> opciones{};
+  for (size_t i = 0; i < opciones.size(); ++i) {
+    const std::string n = std::string(nombre) + std::to_string(i);
+    Imagen o{n.c_str(), d.x + kAnchoOpcion * static_cast<float>(i), d.y, kAnchoOpcion, d.alto, d.profundidad + 1};
+    opciones[i] = SobreFondo(CrearImagen(scene, menu, o, TexturasHUD::Get().opcion_elegida), fila);
+  }
+  return opciones;
+}
+
+ScreenImage* CrearBotonMenu(Scene& scene, SceneObject* menu, const Imagen& d, const char* nombre_texto,
+                            ScreenText*& texto) {
+  ScreenImage* boton = CrearImagen(scene, menu, d, TexturasHUD::Get().boton_menu);
+  texto = SobreFondo(CrearTexto(scene, menu, {nombre_texto, d.x + d.ancho * 0.5f, 0, kFuenteBotonMenu,
+                                              TextAnchor::middle_center, d.profundidad + 1},
+                                kTextoOscuro),
+                     boton);
+  return boton;
+}
+
+// The menu's own elements are placed the first time it opens, in this order: the panel,
+// what its layout moves, the layout, then what sits on the moved elements.
+void CrearMenuPausa(Scene& scene, SceneObject* menu, MenuAjustes_Y_Pausa& m) {
+  const TexturasHUD& t = TexturasHUD::Get();
+  ScreenImage* panel = CrearImagen(scene, menu, kPanelMenu, t.panel_menu);
+  panel->object().AddComponent<PosicionadorGUITextureCentrado>()->este_guitexture = panel;
+  const std::array<Texture, 2> esquemas = {t.esquema_botones, t.esquema_volante};
+  for (size_t i = 0; i < kBotonesControl.size(); ++i) {
+    m.array_botones_seleccion_control.push_back(CrearImagen(scene, menu, kBotonesControl[i], esquemas[i]));
+  }
+  ScreenImage* titulo_direccion = CrearImagen(scene, menu, kTituloDireccion, t.titulo_direccion);
+  ScreenImage* fila_direccion = CrearImagen(scene, menu, kFilaDireccion, t.fila_opciones);
+  ScreenImage* titulo_frenos = CrearImagen(scene, menu, kTituloFrenos, t.titulo_frenos);
+  ScreenImage* fila_frenos = CrearImagen(scene, menu, kFilaFrenos, t.fila_opciones);
+  auto* layout = scene.CreateObject("PosicionadorMenuPausa", menu)->AddComponent<PosicionadorMenuPausa>();
+  layout->fondo_botones_control = {m.array_botones_seleccion_control[0], m.array_botones_seleccion_control[1]};
+  layout->fondo_sensibilidad_control = fila_direccion;
+  layout->fondo_sensibilidad_frenos = fila_frenos;
+  layout->fondo_central_menu = panel;
+  layout->fondo_posicionador_guitext_0 = titulo_direccion;
+  layout->fondo_posicionador_guitext_1 = titulo_frenos;
+  for (size_t i = 0; i < kBotonesControl.size(); ++i) {
+    const Imagen& b = kBotonesControl[i];
+    const std::string n = "MarcaControl" + std::to_string(i);
+    const Imagen d{n.c_str(), b.x + b.ancho + kSeparacionMarca, 0, kAnchoMarca, kAnchoMarca, b.profundidad + 1};
+    ScreenImage* marca = CrearImagen(scene, menu, d, t.marca_eleccion);
+    m.array_marcas_seleccion_controles.push_back(SobreFondo(marca, m.array_botones_seleccion_control[i]));
+  }
+  m.array_botones_sensibilidad_control = CrearOpciones(scene, menu, fila_direccion, "OpcionDireccion", kFilaDireccion);
+  m.array_botones_sensibilidad_frenos = CrearOpciones(scene, menu, fila_frenos, "OpcionFrenos", kFilaFrenos);
+  m.boton_abandonar = CrearBotonMenu(scene, menu, kBotonAbandonar, "TextoAbandonar", m.guitext_boton_abandonar);
+  m.boton_continuar = CrearBotonMenu(scene, menu, kBotonContinuar, "TextoContinuar", m.guitext_boton_continuar);
+}
+
+// The race rules, the camera change and the flip recovery take their HUD pieces from here
+// when they are on the same object.
+void Conectar(SceneObject* game_logic, const HUDCarrera& h, ScreenImage* voltear) {
+  if (auto* reglas = game_logic->GetComponent<GameLogic>()) {
+    reglas->script_efecto_puntuacion_drift = h.efecto_drift;
+    reglas->script_efecto_puntuacion_salto = h.efecto_salto;
+    reglas->script_efecto_puntuacion_pirueta = h.efecto_pirueta;
+  }
+  if (auto* cambio = game_logic->GetComponent<CambioCamara>()) cambio->boton_cambio_camara = h.boton_cambio_camara;
+  if (auto* voltear_coche = game_logic->GetComponent<SistemaVoltearCoche>()) {
+    if (!voltear_coche->boton_voltear_coche) voltear_coche->boton_voltear_coche = voltear;
+  }
+}
+
+}  // namespace
+
+HUDCarrera HUDCarrera::Crear(Scene& scene, SceneObject* game_logic, const HUDControlesCoche& controles) {
+  HUDCarrera h;
+  h.grupo_hud = scene.CreateObject("HUDCarrera");
+  // The controls first: the flip button's own placement must run before the layout.
+  if (controles.controles) controles.controles->object().transform().SetParent(&h.grupo_hud->transform());
+  ColocarVoltear(controles.boton_voltear_coche);
+  ColocarNitro(controles.barra_nitro);
+  h.gui = game_logic->AddComponent<GUICarrera>();
+  const PanelesHUD paneles = CrearPaneles(scene, h.grupo_hud, h, controles.boton_voltear_coche);
+  CrearContadores(scene, h.grupo_hud, paneles, *h.gui);
+  CrearPuntuaciones(scene, h.grupo_hud, paneles, h);
+  CrearMensajes(scene, h.grupo_hud, *h.gui);
+  h.indicadores = CrearIndicadores(scene, h.grupo_hud);
+  h.minimapa = CrearMiniMapa(scene, h.grupo_hud);
+  h.menu_pausa = scene.CreateObject("MenuPausa");
+  h.menu = game_logic->AddComponent<MenuAjustes_Y_Pausa>();
+  CrearMenuPausa(scene, h.menu_pausa, *h.menu);
+  h.menu->boton_menu_ajustes = h.boton_menu_ajustes;
+  h.menu->menu_pausa = h.menu_pausa;
+  h.menu->grupo_hud = h.grupo_hud;
+  h.menu_pausa->SetActive(false);
+  Conectar(game_logic, h, controles.boton_voltear_coche);
+  return h;
+}

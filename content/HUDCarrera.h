@@ -1,0 +1,42 @@
+// The race HUD as scene objects, with its pictures and layout data: the speed, money and
+// pick-up panels with the pause, camera and flip buttons beside them; the message banner,
+// the final position and the countdown clock; the three stunt score pop-ups; the
+// checkpoint pointer ("IndicadoresCheckpoints"); the minimap camera and its frame; and the
+// pause and settings menu. Every element keeps its shape and place on any screen.
+//
+// Call it after HUDControlesCoche::Crear and before the player car is made. It adds
+// GUICarrera and MenuAjustes_Y_Pausa to the "GameLogic" object (wiring the race rules'
+// pop-ups, the camera change and the flip recovery when they are already there), and it
+// moves the driving controls' object under the HUD group, so that the whole HUD, the
+// controls included, hides while the game is paused.
+#pragma once
+
+#include "content/HUDControlesCoche.h"
+
+namespace platform {
+class SceneObject;
+class ScreenImage;
+}  // namespace platform
+
+class GUICarrera;
+class HUDEfectoPuntuacionesInGame;
+class IndicadoresCheckpoints;
+class MenuAjustes_Y_Pausa;
+class MiniMap;
+
+struct HUDCarrera {
+  platform::SceneObject* grupo_hud = nullptr;  // "HUDCarrera"
+  GUICarrera* gui = nullptr;
+  HUDEfectoPuntuacionesInGame* efecto_drift = nullptr;
+  HUDEfectoPuntuacionesInGame* efecto_salto = nullptr;
+  HUDEfectoPuntuacionesInGame* efecto_pirueta = nullptr;
+  IndicadoresCheckpoints* indicadores = nullptr;
+  MiniMap* minimapa = nullptr;
+  MenuAjustes_Y_Pausa* menu = nullptr;
+  platform::SceneObject* menu_pausa = nullptr;             // "MenuPausa", hidden until paused
+  platform::ScreenImage* boton_menu_ajustes = nullptr;     // "BotonMenuAjustes"
+  platform::ScreenImage* boton_cambio_camara = nullptr;    // "BotonCambioCamara"
+
+  static HUDCarrera Crear(platform::Scene& scene, platform::SceneObject* game_logic,
+                          const HUDControlesCoche& controles);
+};

@@ -1,0 +1,66 @@
+// Writes the static meshes of the generated worlds: boxes whose pictures repeat by the metre
+// (facades, paving, containers), flat pieces of ground, strips along a line (roads and their
+// markings), discs, and other meshes appended with a pose. Each module keeps one such mesh per
+// material, built once and shared by every copy of the module.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "content/world/MaterialesCiudad.h"
+#include "platform/math/Math.h"
+#include "platform/render/Mesh.h"
+
+class MallaCiudad {
+ public:
+  // Texture coordinates of the plain corner of every facade picture: roofs and box ends use it.
+  static constexpr platform::Vector2 kUVLiso{0.02f, 0.02f};
+
+  explicit MallaCiudad(std::string nombre);
+
+  // An axis-aligned box between two corners. Its sides repeat the picture every `metros.x`
+  // along and `metros.y` up; its top and bottom repeat it every `metros.x` both ways, or
+  // show the plain corner when `tapa_lisa`.
+  void Caja(platform::Vector3 min, platform::Vector3 max, platform::Color color, platform::Vector2 metros,
+            bool tapa_lisa = true);
+  // A flat rectangle facing up at height y, its picture repeating every `metros`.
+  void Suelo(platform::Vector2 min, platform::Vector2 max, float y, platform::Color color, float metros);
+  // A flat strip facing up from a to b (x, z) of the given width, picture every `metros`.
+  void Franja(platform::Vector2 a, platform::Vector2 b, float ancho, float y, platform::Color color, float metros);
+  // A flat disc facing up.
+  void Disco(platform::Vector2 centro, float radio, float y, platform::Color color, float metros, int lados = 16);
+  // One face: the corners in order around it; it is wound to face `normal`.
+  void Cara(platform::Vector3 a, platform::Vector3 b, platform::Vector3 c, platform::Vector3 d,
+            platform::Vector3 normal, platform::Color color, platform::Vector2 uv_a, platform::Vector2 uv_c);
+  // Another mesh moved by `pose` and tinted by `color`.
+  void Anadir(const platform::Mesh& otra, const glm::mat4& pose, platform::Color color);
+
+  bool Vacia() const { return malla_->positions.empty(); }
+  std::shared_ptr<platform::Mesh> Terminar();
+
+ private:
+  uint32_t Vertice(platform::Vector3 p, platform::Vector3 n, platform::Vector2 uv, platform::Color color);
+  void Triangulo(uint32_t a, uint32_t b, uint32_t c);
+
+  std::shared_ptr<platform::Mesh> malla_;
+};
+
+// One mesh being written per shared material: what a module, a perimeter or a piece of
+// furniture draws.
+class MallasPorMaterial {
+ public:
+  explicit MallasPorMaterial(const std::string& nombre);
+
+  MallaCiudad& operator[](MaterialCiudad m) { return mallas_[static_cast<int>(m)]; }
+  // Calls `usar(material, mesh)` for each material that received something.
+  template <class F>
+  void Terminar(F usar) {
+    for (int i = 0; i < MaterialesCiudad::kCantidad; ++i) {
+      if (!mallas_[i].Vacia()) usar(static_cast<MaterialCiudad>(i), mallas_[i].Terminar());
+    }
+  }
+
+ private:
+  std::array<MallaCiudad, MaterialesCiudad::kCantidad> mallas_;
+};

@@ -1,0 +1,103 @@
+#include "race/InformeCarrera.h"
+
+#include <array>
+
+#include "platform/report/ReportSections.h"
+#include "platform/scene/Objects.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Time.h"
+#include "race/Cronometro.h"
+#include "race/GameLogic.h"
+#include "race/GestionCheckPoints.h"
+#include "state/VariablesGlobales.h"
+#include "state/VariablesGlobalesCoches.h"
+#include "vehicle/ControlCochePlayer.h"
+
+using platform::Json;
+
+namespace {
+
+// Member names in value order, as the rest of the report spells them.
+constexpr std::array<const char*, 4> kClases = {"uno", "dos", "tres", "cuatro"};
+constexpr std::array<const char*, 3> kModos = {"objetivo_cronometrado", "versus", "libre"};
+constexpr std::array<const char*, 6> kEscenarios = {"ciudad",           "puerto",
+                                                    "industrial",       "ciudad_esqueleto",
+                                                    "deposito_contenedores", "aeropuerto"};
+
+template <class Enum, size_t N>
+Json Nombre(Enum valor, const std::array<const char*, N>& nombres) {
+  const auto i = static_cast<size_t>(valor);
+  return i < N ? Json(nombres[i]) : Json(static_cast<int>(valor));
+}
+
+// Free drive plays the scenario chosen for it; a challenge, its catalogue's.
+TipoEscenarioDesafio EscenarioActual() {
+  if (VariablesGlobales::tipo_modo_desafio == TipoModoDesafio::libre) return VariablesGlobales::tipo_escenario_modo_libre;
+  return VariablesGlobales::GetEscenarioDesafio(VariablesGlobalesCoches::tipo_clase_seleccionada,
+                                                VariablesGlobales::desafio_activo);
+}
+
+Json Acrobacias(const GameLogic::AcrobaciasCerradas& a) {
+  Json j = Json::Object();
+  j.Set("closed", a.veces);
+  j.Set("points", a.puntos);
+  return j;
+}
+
+}  // namespace
+
+void InformeCarrera::OnEnable() {
+  seccion_ = platform::ReportSections::Add(kSeccion, [this] { return Informe(); });
+}
+
+void InformeCarrera::OnDisable() { platform::ReportSections::Remove(seccion_); }
+
+// A scene torn down with the engine drops its components without disabling them first.
+InformeCarrera::~InformeCarrera() { platform::ReportSections::Remove(seccion_); }
+
+void InformeCarrera::OnStart() {
+  if (const platform::SceneObject* coche = platform::Objects::FindWithTag("Player")) {
+    control_coche_ = coche->GetComponent<ControlCochePlayer>();
+  }
+}
+
+// Speed over time, so a flip recovery's jump back to the road adds nothing.
+void InformeCarrera::OnUpdate() {
+  if (const ControlCochePlayer* control = control_coche_.get()) {
+    distancia_recorrida_ += control->GetVelocidadRigidbody() * platform::Time::DeltaTime();
+  }
+}
+
+Json InformeCarrera::Informe() const {
+  Json race = Json::Object();
+  race.Set("mode", Nombre(VariablesGlobales::tipo_modo_desafio, kModos));
+  race.Set("scenario", Nombre(EscenarioActual(), kEscenarios));
+  race.Set("class", Nombre(VariablesGlobalesCoches::tipo_clase_seleccionada, kClases));
+  race.Set("challenge", VariablesGlobales::desafio_activo);
+  const GameLogic* reglas = object().GetComponent<GameLogic>();
+  const GestionCheckPoints* recorrido = reglas ? reglas->script_gestion_checkpoints.get() : nullptr;
+  race.Set("checkpoints", VariablesGlobales::variable_contador_checkpoints);
+  race.Set("checkpoints_total", recorrido ? recorrido->GetNumeroCheckPoints() : 0);
+  const Cronometro* reloj = object().GetComponent<Cronometro>();
+  race.Set("time_limit", reglas ? reglas->tiempo_crono : 0.0f);
+  race.Set("clock", reloj ? reloj->TiempoCronoNumerico() : 0.0f);
+  race.Set("overtime", reglas ? reglas->tiempo_extra : 0.0f);
+  race.Set("time_used", VariablesGlobales::tiempo_empleado_desafio);
+  race.Set("stars", VariablesGlobales::estrellas_conseguidas_desafio);
+  race.Set("position", VariablesGlobales::posicion_player_ultima_carrera);
+  const bool final = reglas && reglas->GetFinalCarrera();
+  const bool abandonada = reglas && reglas->GetCarreraAbandonada();
+  race.Set("finished", final && !abandonada);
+  race.Set("abandoned", abandonada);
+  if (reglas) {
+    Json acrobacias = Json::Object();
+    acrobacias.Set("drift", Acrobacias(reglas->derrapes_cerrados));
+    acrobacias.Set("jump", Acrobacias(reglas->saltos_cerrados));
+    acrobacias.Set("flip", Acrobacias(reglas->piruetas_cerradas));
+    race.Set("stunts", std::move(acrobacias));
+  }
+  race.Set("credits_won", VariablesGlobales::creditos_conseguidos_desafio);
+  race.Set("tokens_won", VariablesGlobales::fichas_conseguidas_desafio);
+  race.Set("distance_m", distancia_recorrida_);
+  return race;
+}

@@ -1,0 +1,3 @@
+#include "world/GestionadorCrucetaVegetacion.h"
+
+void GestionadorCrucetaVegetacion::OnCreate() { SetEnabled(false); }

@@ -1,0 +1,3 @@
+#include "world/GestionadorGrupoArboles.h"
+
+void GestionadorGrupoArboles::OnCreate() { SetEnabled(false); }
