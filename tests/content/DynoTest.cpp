@@ -124,7 +124,13 @@ std::string NombreCoche(const ::testing::TestParamInfo<std::pair<int, int>>& cas
 
 INSTANTIATE_TEST_SUITE_P(TodosLosCoches, CocheEnPista, ::testing::ValuesIn(Coches()), NombreCoche);
 
-// Average sideways acceleration in a full-lock circle at 15 m/s, started at `donde`.
+// Sideways acceleration the tyres hold in a full-lock circle at 15 m/s started at `donde`,
+// averaged over the whole measuring time: the centripetal part of the body's acceleration,
+// from its velocity frame to frame, counted only while the car is on all four wheels and
+// heading within kDerrapeMaximo of where it is going. A hop or a spin holds nothing, so it
+// counts as nought rather than as the turn rate it throws up.
+constexpr float kDerrapeMaximo = 15;  // degrees between heading and velocity
+
 float AgarreEnCirculo(int clase, int coche, Vector3 donde) {
   PistaConCoche pista(clase, coche);
   pista.Colocar(donde);
@@ -140,16 +146,28 @@ float AgarreEnCirculo(int clase, int coche, Vector3 donde) {
   pista.Durante(1.5, [&] { pista.Crucero(v); });
   double suma = 0;
   int muestras = 0;
+  Vector3 antes = pista.cuerpo->Velocity();
   pista.Durante(4, [&] {
     pista.Crucero(v);
-    suma += pista.Velocidad() * std::fabs(pista.cuerpo->AngularVelocity().y);
+    const Vector3 ahora = pista.cuerpo->Velocity();
+    const Vector3 plano(ahora.x, 0, ahora.z);
+    const float rapidez = glm::length(plano);
+    const float derrape = std::fabs(pista::Rumbo(plano) - pista.Rumbo());
+    const bool agarrado =
+        pista.efectos->GetSobreSuelo() && rapidez > 1 && std::fmin(derrape, 360 - derrape) < kDerrapeMaximo;
+    if (agarrado) {
+      const Vector3 aceleracion = (ahora - antes) / static_cast<float>(PistaConCoche::kFrame);
+      suma += glm::cross(plano / rapidez, aceleracion).y;
+    }
+    antes = ahora;
     ++muestras;
   });
-  return static_cast<float>(suma / muestras);
+  return static_cast<float>(std::fabs(suma) / muestras);
 }
 
-// Where the dirt patch starts: its south edge, midway across.
-Vector3 EntradaTierra() {
+// Where to start on the dirt: its south edge, spread across it so each start meets the
+// ruts at its own phase.
+std::vector<Vector3> SalidasTierra() {
   PistaConCoche pista(1, 0);
   const auto& vertices = platform::Objects::Find("Tierra")->GetComponent<platform::MeshCollider>()->Vertices();
   Vector3 minimo(1e9f), maximo(-1e9f);
@@ -157,16 +175,29 @@ Vector3 EntradaTierra() {
     minimo = glm::min(minimo, v);
     maximo = glm::max(maximo, v);
   }
-  return Vector3((minimo.x + maximo.x) / 2, maximo.y + 0.05f, minimo.z + 10);
+  std::vector<Vector3> salidas;
+  for (float oeste_este : {0.2f, 0.35f, 0.5f, 0.65f, 0.8f}) {
+    salidas.emplace_back(glm::mix(minimo.x, maximo.x, oeste_este), maximo.y + 0.05f, minimo.z + 10);
+  }
+  return salidas;
 }
 
+// One car of each road class (the road classes share one tyre curve and a class's cars
+// differ little in set-up) and both off-road cars.
+constexpr std::pair<int, int> kCochesAgarre[] = {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {4, 1}};
+
 TEST(DynoTest, OffRoadCarsKeepTheirGripOnDirtBetterThanRoadCars) {
-  const Vector3 tierra = EntradaTierra();
+  const std::vector<Vector3> salidas = SalidasTierra();
   float peor_todoterreno = 1e9f, mejor_carretera = 0;
-  for (auto [clase, coche] : Coches()) {
+  for (auto [clase, coche] : kCochesAgarre) {
     const float asfalto = AgarreEnCirculo(clase, coche, Vector3(0, 0.05f, 0));
-    const float en_tierra = AgarreEnCirculo(clase, coche, tierra);
     ASSERT_GT(asfalto, 0);
+    float en_tierra = 0;
+    for (const Vector3& salida : salidas) {
+      const float aqui = AgarreEnCirculo(clase, coche, salida);
+      std::printf("  class %d car %d at x %.0f: %.0f %%\n", clase, coche, salida.x, 100 * aqui / asfalto);
+      en_tierra += aqui / salidas.size();
+    }
     const float conservado = en_tierra / asfalto;
     std::printf("class %d car %d: %.1f m/s2 on asphalt, %.0f %% of it on dirt\n", clase, coche, asfalto,
                 100 * conservado);
@@ -176,7 +207,8 @@ TEST(DynoTest, OffRoadCarsKeepTheirGripOnDirtBetterThanRoadCars) {
       mejor_carretera = std::fmax(mejor_carretera, conservado);
     }
   }
-  EXPECT_GT(peor_todoterreno, mejor_carretera + 0.05f);
+  // Each off-road car, not just their mean, has to out-grip every road car.
+  EXPECT_GT(peor_todoterreno, mejor_carretera + 0.15f);
 }
 
 }  // namespace
