@@ -28,6 +28,7 @@
 #include "platform/store/Preferences.h"
 #include "race/GestionarSalida.h"
 #include "tests/state/EstadoGlobalGuardado.h"
+#include "tests/vehicle/ChasisDePrueba.h"
 #include "vehicle/Controles.h"
 #include "vehicle/ControlCochePlayer.h"
 #include "vehicle/EfectosCoche.h"
@@ -201,31 +202,11 @@ class CocheConControles : public ::testing::Test {
   ScreenImage* Imagen(const char* nombre) { return scene().CreateObject(nombre)->AddComponent<ScreenImage>(); }
 
   static SceneObject* ConstruirCoche(platform::Scene& s, const OpcionesCoche& opciones) {
-    SceneObject* coche = s.CreateObject("CochePlayer");
-    coche->SetTag("Player");
-    auto* rb = coche->AddComponent<platform::RigidBody>(1200.0f);
-    rb->SetUseGravity(opciones.gravedad);
-    rb->SetCenterOfMass({0.1f, 0.5f, 0.7f});  // ParametrosCoche keeps x and replaces y and z
-    coche->AddComponent<platform::BoxCollider>(Vector3(1.8f, 0.6f, 4.0f), Vector3(0, 0.1f, 0));
-
-    struct Montaje {
-      const char* nombre;
-      Vector3 posicion;
-    };
-    const Montaje montajes[4] = {
-        {"FrontRightWheelColliderPlayer", {0.8f, -0.2f, 1.3f}},
-        {"FrontLeftWheelColliderPlayer", {-0.8f, -0.2f, 1.3f}},
-        {"RearRightWheelColliderPlayer", {0.8f, -0.2f, -1.3f}},
-        {"RearLeftWheelColliderPlayer", {-0.8f, -0.2f, -1.3f}},
-    };
-    platform::WheelCollider* ruedas[4];
-    for (int i = 0; i < 4; ++i) {
-      SceneObject* o = s.CreateObject(montajes[i].nombre, coche);
-      o->transform().SetLocalPosition(montajes[i].posicion);
-      ruedas[i] = o->AddComponent<platform::WheelCollider>();
-      ruedas[i]->radius = kRadioRueda;
-      ruedas[i]->suspension_distance = 0.1f;  // ParametrosCoche gives every wheel its own travel
-    }
+    // ParametrosCoche gives every wheel its own travel.
+    const chasis_prueba::Chasis chasis = chasis_prueba::Construir(s, 1200.0f, opciones.gravedad, kRadioRueda, 0.1f);
+    SceneObject* coche = chasis.coche;
+    const auto& ruedas = chasis.ruedas;
+    chasis.cuerpo->SetCenterOfMass({0.1f, 0.5f, 0.7f});  // ParametrosCoche keeps x and replaces y and z
 
     auto* p = coche->AddComponent<ParametrosCoche>();
     p->wheel_collider_delantero_derecho = ruedas[0];
@@ -265,7 +246,7 @@ class CocheConControles : public ::testing::Test {
     rpm->rpm_modo_1 = opciones.rpm_modo_1;
 
     SceneObject* modelo = s.CreateObject("RuedaDelanteraDerecha", coche);
-    modelo->transform().SetLocalPosition(montajes[0].posicion);
+    modelo->transform().SetLocalPosition(ruedas[0]->object().transform().LocalPosition());
     auto* rueda = modelo->AddComponent<Rueda>();
     rueda->wheel_collider_rueda = ruedas[0];
     rueda->rueda_rotacion_x = s.CreateObject("Neumatico", modelo);

@@ -24,6 +24,7 @@
 #include "platform/sound/AudioSource.h"
 #include "platform/store/Preferences.h"
 #include "tests/state/EstadoGlobalGuardado.h"
+#include "tests/vehicle/ChasisDePrueba.h"
 #include "vehicle/Colisionador.h"
 #include "vehicle/ControlCochePlayer.h"
 #include "vehicle/ControlSonidosPlayer.h"
@@ -144,30 +145,10 @@ class PistaDePruebas : public ::testing::Test {
   }
 
   static SceneObject* ConstruirCoche(platform::Scene& s, OpcionesCoche opciones) {
-    SceneObject* coche = s.CreateObject("CochePlayer");
-    coche->SetTag("Player");
-    auto* rb = coche->AddComponent<platform::RigidBody>(kMasaCoche);
-    rb->SetUseGravity(opciones.gravedad);
-    coche->AddComponent<platform::BoxCollider>(Vector3(1.8f, 0.6f, 4.0f), Vector3(0, 0.1f, 0));
-
-    struct Montaje {
-      const char* nombre;
-      Vector3 posicion;
-    };
-    const Montaje montajes[4] = {
-        {"FrontRightWheelColliderPlayer", {0.8f, -0.2f, 1.3f}},
-        {"FrontLeftWheelColliderPlayer", {-0.8f, -0.2f, 1.3f}},
-        {"RearRightWheelColliderPlayer", {0.8f, -0.2f, -1.3f}},
-        {"RearLeftWheelColliderPlayer", {-0.8f, -0.2f, -1.3f}},
-    };
-    platform::WheelCollider* ruedas[4];
-    for (int i = 0; i < 4; ++i) {
-      SceneObject* o = s.CreateObject(montajes[i].nombre, coche);
-      o->transform().SetLocalPosition(montajes[i].posicion);
-      ruedas[i] = o->AddComponent<platform::WheelCollider>();
-      ruedas[i]->radius = kRadioRueda;
-      ruedas[i]->suspension_distance = kSuspension;
-    }
+    const chasis_prueba::Chasis chasis =
+        chasis_prueba::Construir(s, kMasaCoche, opciones.gravedad, kRadioRueda, kSuspension);
+    SceneObject* coche = chasis.coche;
+    const auto& ruedas = chasis.ruedas;
 
     auto* parametros = coche->AddComponent<ParametrosCoche>();
     parametros->wheel_collider_delantero_derecho = ruedas[0];
