@@ -3,6 +3,7 @@
 // exhaust flame, which way the car turns, the ramp jump and the water recovery.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "platform/physics/BoxCollider.h"
@@ -84,17 +85,9 @@ TEST(ConduccionTest, TheRampThrowsACarAt30MetresASecondIntoAHighJump) {
       },
       60));
   EXPECT_NEAR(pista.Velocidad(), 30, 1) << "at the foot of the ramp";
-  pista.dedos.Soltar(pista::kAcelerador);
-  float altura = 0;
-  bool saltando = false;
-  ASSERT_TRUE(pista.Hasta(
-      [&] {
-        altura = std::fmax(altura, pista.efectos->GetAlturaDesdeSuelo());
-        saltando = saltando || pista.efectos->GetSaltando();
-        return saltando && pista.efectos->GetSobreSuelo();
-      },
-      10));
-  EXPECT_GT(altura, 5);
+  const std::optional<float> altura = pista.SaltarHastaAterrizar();
+  ASSERT_TRUE(altura) << "jumps and lands";
+  EXPECT_GT(*altura, 5);
   EXPECT_GT(pista.Posicion().z, rampa.z + 40) << "a long jump, not a hop off the lip";
   pista.Segundos(2);
   EXPECT_LT(pista.Inclinacion(), 10) << "lands on its wheels";

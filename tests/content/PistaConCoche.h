@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "content/Content.h"
 #include "content/PistaPruebas.h"
@@ -95,6 +96,22 @@ class PistaConCoche {
       cada_frame();
       Frame();
     }
+  }
+  // Off the throttle at a ramp's lip, frames until the car has jumped and is back on the
+  // ground; the peak height above the ground below, or nothing if it did not land in time.
+  std::optional<float> SaltarHastaAterrizar(double maximo = 10) {
+    dedos.Soltar(kAcelerador);
+    float altura = 0;
+    bool saltando = false;
+    const bool aterrizo = Hasta(
+        [&] {
+          altura = std::fmax(altura, efectos->GetAlturaDesdeSuelo());
+          saltando = saltando || efectos->GetSaltando();
+          return saltando && efectos->GetSobreSuelo();
+        },
+        maximo);
+    if (!aterrizo) return std::nullopt;
+    return altura;
   }
   bool EsperarSalida() {
     Frame();  // the controls take their places before the first frame

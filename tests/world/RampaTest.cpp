@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "content/world/MundoGenerado.h"
 #include "platform/scene/Engine.h"
@@ -51,17 +52,9 @@ TEST(RampaTest, ACarAt30MetresASecondTakesOffFromARoadRampAndLandsDownTheRoad) {
       60));
   EXPECT_NEAR(pista.Velocidad(), 30, 1.5f) << "at the foot of the ramp";
   EXPECT_NEAR(pista.Posicion().x, carril, 1) << "in the ramp's lane";
-  pista.dedos.Soltar(pista::kAcelerador);
-  float altura = 0;
-  bool saltando = false;
-  ASSERT_TRUE(pista.Hasta(
-      [&] {
-        altura = std::fmax(altura, pista.efectos->GetAlturaDesdeSuelo());
-        saltando = saltando || pista.efectos->GetSaltando();
-        return saltando && pista.efectos->GetSobreSuelo();
-      },
-      10));
-  EXPECT_GT(altura, 3.5f);
+  const std::optional<float> altura = pista.SaltarHastaAterrizar();
+  ASSERT_TRUE(altura) << "jumps and lands";
+  EXPECT_GT(*altura, 3.5f);
   EXPECT_GT(pista.Posicion().z, centro + 40) << "flies past the next junction";
   pista.Segundos(2);
   EXPECT_LT(pista.Inclinacion(), 15) << "lands on its wheels";
