@@ -64,6 +64,7 @@ const std::map<std::string, ValueOption>& ValueOptions() {
                   double s = 0;
                   if (!ToDouble(v, s) || s <= 0 || s > 1) return false;
                   o.dt = s;
+                  o.dt_given = true;
                   return true;
                 }}},
       {"--touches", {"FILE", [](const std::string& v, CommandLineOptions& o, std::string&) {

@@ -13,6 +13,9 @@ struct CommandLineOptions {
   std::optional<long long> frames;
   std::optional<double> seconds;
   double dt = 1.0 / 60.0;
+  // Given with a window too: every frame then lasts exactly dt of game time however long it
+  // takes to draw, so a windowed run (and its screenshot) replays a headless one.
+  bool dt_given = false;
   std::string touches;
   bool autopilot = false;
   std::string data_dir;

@@ -49,10 +49,6 @@ int GameRunner::Run() {
 }
 
 bool GameRunner::Prepare(std::string& error) {
-  if (options_.autopilot) {
-    error = "--autopilot is not available in this build";
-    return false;
-  }
   if (options_.headless && !options_.screenshot.empty()) {
     error = "--screenshot needs a window: leave out --headless (without a display, run under xvfb-run)";
     return false;
@@ -77,7 +73,7 @@ void GameRunner::RunHeadless() {
   platform::Engine engine;
   const double dt = options_.dt;
   engine.SetFrameStart([&] {
-    script_.Feed(engine.time().unscaled_time + dt);
+    FeedTouches(engine.time().unscaled_time + dt);
     platform::Input::BeginFrame();
   });
   StartGame(engine);
@@ -87,14 +83,21 @@ void GameRunner::RunHeadless() {
 
 int GameRunner::RunWindowed() {
   return ::RunWindowed(options_, GameHooks{[this](platform::Engine& engine) { StartGame(engine); },
-                                           [this](double now) { script_.Feed(now); },
+                                           [this](double now) { FeedTouches(now); },
                                            [this] { return LimitReached(); }, [this] { FinishGame(); }});
+}
+
+// The script's touches first, then the autopilot's fingers, all before the frame reads them.
+void GameRunner::FeedTouches(double now) {
+  script_.Feed(now);
+  if (autopiloto_) autopiloto_->Paso();
 }
 
 void GameRunner::StartGame(platform::Engine& engine) {
   auto dir = options_.data_dir.empty() ? platform::DefaultDataDirectory() : std::filesystem::path(options_.data_dir);
   platform::Preferences::Install(platform::PreferencesStore::Open(dir));
   platform::Input::Reset();
+  if (options_.autopilot) autopiloto_.emplace();
   std::string first = options_.scene.empty() ? platform::Scenes::First() : options_.scene;
   if (first.empty()) {
     engine.scene().Load("", nullptr);

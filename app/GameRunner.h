@@ -2,8 +2,10 @@
 // first scene and drives frames until a limit or a quit, then reports.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "app/Autopiloto.h"
 #include "app/CommandLine.h"
 #include "platform/input/TouchScript.h"
 #include "platform/report/Json.h"
@@ -22,6 +24,7 @@ class GameRunner {
   bool Prepare(std::string& error);
   void RunHeadless();
   int RunWindowed();
+  void FeedTouches(double now);
   void StartGame(platform::Engine& engine);
   void FinishGame() const;
   bool LimitReached() const;
@@ -29,4 +32,5 @@ class GameRunner {
 
   CommandLineOptions options_;
   platform::TouchScript script_;
+  std::optional<Autopiloto> autopiloto_;  // with --autopilot
 };

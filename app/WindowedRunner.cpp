@@ -42,7 +42,7 @@ int RunWindowed(const CommandLineOptions& options, const GameHooks& hooks) {
   }
 
   platform::Engine engine;
-  double frame_seconds = 1.0 / 60.0;
+  double frame_seconds = options.dt_given ? options.dt : 1.0 / 60.0;
   engine.SetFrameStart([&] {
     window->PumpEvents();
     hooks.feed_touches(engine.time().unscaled_time + std::min(frame_seconds, engine.time().max_delta_time));
@@ -70,7 +70,7 @@ int RunWindowed(const CommandLineOptions& options, const GameHooks& hooks) {
     window->SwapBuffers();
     limiter.Wait(platform::Time::TargetFrameRate());
     const Clock::time_point now = Clock::now();
-    frame_seconds = std::chrono::duration<double>(now - previous).count();
+    if (!options.dt_given) frame_seconds = std::chrono::duration<double>(now - previous).count();
     previous = now;
   }
   platform::ScreenCapture::SetHandler({});

@@ -15,7 +15,7 @@ class Engine;
 
 struct GameHooks {
   std::function<void(platform::Engine&)> start;  // before the first frame: store, first scene
-  std::function<void(double now)> feed_touches;  // scripted touches due by `now` (unscaled seconds)
+  std::function<void(double now)> feed_touches;  // touches due by `now` (unscaled seconds): script, autopilot
   std::function<bool()> limit_reached;
   std::function<void()> finish;                  // after the last frame: the report
 };

@@ -1,89 +1,59 @@
-// Frames per second of a city in a real window at 1280x720: 2,000 static boxes in four
-// materials along a grid of streets on a ground plane, lit, fogged and under the sky,
-// plus a HUD of ten images and five texts, one of which changes every frame as a race
-// clock does. Two views: a chase camera down a street, and an overview from above the
-// roofs with the whole city in sight (the worst case: every block behind another is
-// still rasterised). Needs a display (run under xvfb-run; LP_NUM_THREADS=2 for Mesa's
-// llvmpipe as in CI).
+// Frames per second of the game's own scenes in a real window at 1280x720: the test ground
+// "PISTA_PRUEBAS" with its HUD as a player first sees it, and the generated city of the race
+// scene under the race's look (exponential fog, sky, sun) with the driving controls and a
+// race clock that changes every frame. The city is seen from a chase camera at car height
+// down a long straight street, and from high above its edge with most of the map in sight.
+// Each view runs at full resolution and with the 3D world drawn at 70 % and stretched
+// (the argument is the render scale in percent). Needs a display: run under xvfb-run, with LP_NUM_THREADS=2 and
+// `taskset -c 0,1` for Mesa's llvmpipe on the two cores the game must hold 60 fps on.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "content/Content.h"
+#include "content/HUDControlesCoche.h"
+#include "content/PistaPruebas.h"
+#include "content/world/MundoGenerado.h"
 #include "platform/input/Input.h"
+#include "platform/input/Screen.h"
 #include "platform/overlay/Overlay.h"
-#include "platform/overlay/ScreenImage.h"
 #include "platform/overlay/ScreenText.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
-#include "platform/render/MeshBuilder.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/TextureImage.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
 #include "platform/window/Window.h"
+#include "state/VariablesGlobales.h"
+#include "world/ConfiguracionRenderSetting.h"
+#include "world/GestionadorCiudades.h"
 
 namespace {
 
-using platform::Color;
 using platform::Vector3;
 
-constexpr int kGrid = 45;  // 45 × 45 ≈ 2,000 blocks
-constexpr float kSpacing = 12;
-constexpr float kBlock = 6;  // leaves 6 m streets
+constexpr const char* kCityScene = "BANCO_CIUDAD";
+constexpr float kViewDistance = 2000;  // metres, the race's
 
-struct View {
-  Vector3 position;
-  Vector3 target;
+// A city camera: where it stands and what it looks at, each snapped to the nearest road
+// centre line and raised by the given height, so the views stay on a street whatever the
+// modules hold. A road crosses the whole map along +z at x = 31.79 m.
+struct CityView {
+  Vector3 from;
+  float from_height;
+  Vector3 toward;
+  float toward_height;
 };
-constexpr View kStreet{{kSpacing / 2, 3, -5}, {kSpacing / 2, 1.5f, 60}};
-constexpr View kOverview{{0, 25, -30}, {0, 0, 120}};
-
-void BuildCity(platform::Scene& scene, const View& view) {
-  const int variant = getenv("VARIANT") ? atoi(getenv("VARIANT")) : 9;
-  platform::RenderSettings::Reset();
-  platform::RenderSettings::Current().fog = true;
-  platform::RenderSettings::Current().fog_density = 0.004f;
-  platform::SceneObject* camera = scene.CreateObject("Camara");
-  camera->SetTag("MainCamera");
-  camera->transform().SetPosition(view.position);
-  camera->transform().LookAt(view.target);
-  camera->AddComponent<platform::Camera>()->far_clip_plane = 1000;
-  scene.CreateObject("Luz")->AddComponent<platform::Light>()->transform().SetEulerAngles(Vector3(50, 30, 0));
-  const Color tints[] = {{0.8f, 0.3f, 0.3f, 1}, {0.3f, 0.7f, 0.4f, 1}, {0.4f, 0.5f, 0.9f, 1}, {0.9f, 0.8f, 0.5f, 1}};
-  std::shared_ptr<platform::Material> materials[4];
-  for (int i = 0; i < 4; ++i) materials[i] = std::make_shared<platform::Material>("Bloque" + std::to_string(i), tints[i]);
-  auto box = platform::MeshBuilder::Box(Vector3(1));
-  for (int i = 0; i < (variant >= 2 ? kGrid * kGrid : 0); ++i) {
-    const int gx = i % kGrid, gz = i / kGrid;
-    const float height = 3.0f + static_cast<float>((i * 7919) % 23);
-    platform::SceneObject* block = scene.CreateObject("Bloque");
-    block->transform().SetPosition(Vector3(static_cast<float>(gx - kGrid / 2) * kSpacing, height / 2,
-                                           static_cast<float>(gz) * kSpacing));
-    block->transform().SetLocalScale(Vector3(kBlock, height, kBlock));
-    block->AddComponent<platform::MeshRenderer>(box, materials[i % 4], true);
-  }
-  auto ground = std::make_shared<platform::Material>("Asfalto", Color{0.3f, 0.3f, 0.32f, 1});
-  if (variant >= 1) scene.CreateObject("Suelo")->AddComponent<platform::MeshRenderer>(
-      platform::MeshBuilder::Plane({kGrid * kSpacing * 2, kGrid * kSpacing * 2}), ground, true);
-
-  const platform::Texture button =
-      platform::TextureImage::Register("Bench/Boton", std::make_shared<platform::TextureImage>(64, 64, Color{1, 1, 1, 1}));
-  for (int i = 0; i < (variant >= 3 ? 10 : 0); ++i) {
-    auto* image = scene.CreateObject("Boton")->AddComponent<platform::ScreenImage>();
-    image->texture = button;
-    image->pixel_inset = platform::Rect{20.0f + 120 * i, 20, 100, 100};
-  }
-  for (int i = 0; i < (variant >= 3 ? 5 : 1); ++i) {
-    auto* text = scene.CreateObject(i == 0 ? "Crono" : "Texto")->AddComponent<platform::ScreenText>();
-    text->text = "Posición " + std::to_string(i + 1) + "º";
-    text->font_size = 28;
-    text->anchor = platform::Vector2(0, 1);
-    text->pixel_offset = platform::Vector2(20, -20.0f - 40 * i);
-  }
-}
+// Chase camera height behind a car, looking at the road well ahead of it.
+constexpr CityView kStreet{{31.79f, 0, -420}, 2, {31.79f, 0, -390}, 1};
+// Above the ring road at the southern edge, over the roofs toward the middle of the map.
+constexpr CityView kAbove{{31.79f, 0, -560}, 60, {31.79f, 0, -250}, 0};
 
 // One window for every benchmark of the run.
 platform::Window* TheWindow(std::string& error) {
@@ -95,7 +65,50 @@ platform::Window* TheWindow(std::string& error) {
   return window.get();
 }
 
-void RunCity(benchmark::State& state, const View& view) {
+void RegisterOnce() {
+  static const bool registered = [] {
+    platform::Log::SetQuiet(true);
+    RegisterContent();
+    return true;
+  }();
+  (void)registered;
+}
+
+// The race scene's world without its race: the city of the free mode (the other scenarios
+// hidden, and the race's view distance, as the race's challenge manager sets them), its sun
+// and look, the driving controls and a clock.
+void BuildCity(platform::Scene& scene) {
+  VariablesGlobales::tipo_modo_desafio = TipoModoDesafio::libre;
+  VariablesGlobales::tipo_escenario_modo_libre = TipoEscenarioDesafio::ciudad;
+  platform::Engine::Current().SetPhysics(std::make_unique<platform::PhysicsWorld>());
+  const MundoGenerado world = MundoGenerado::Crear(scene);
+  world.escenario_ciudad_esqueleto->SetActive(false);
+  world.escenario_deposito_contenedores->SetActive(false);
+  platform::SceneObject* sun = scene.CreateObject("Luz_1");
+  sun->transform().SetEulerAngles(Vector3(50, 30, 0));
+  sun->AddComponent<platform::Light>();
+  scene.CreateObject("ConfiguracionRenderSetting")->AddComponent<ConfiguracionRenderSetting>();
+  platform::SceneObject* camera = scene.CreateObject("CamaraExterior");
+  camera->SetTag("MainCamera");
+  camera->AddComponent<platform::Camera>()->far_clip_plane = kViewDistance;
+  HUDControlesCoche::Crear(scene);
+  auto* clock = scene.CreateObject("Crono")->AddComponent<platform::ScreenText>();
+  clock->font_size = 28;
+  clock->anchor = platform::Vector2(0, 1);
+  clock->pixel_offset = platform::Vector2(20, -20);
+}
+
+void PlaceCityCamera(platform::Scene& scene, const CityView& view) {
+  const RedViaria roads = scene.Find("GestionadorCiudades")->GetComponent<GestionadorCiudades>()->GetRedViaria();
+  platform::Transform& camera = scene.Find("CamaraExterior")->transform();
+  camera.SetPosition(roads.PuntoMasCercano(view.from) + Vector3(0, view.from_height, 0));
+  camera.LookAt(roads.PuntoMasCercano(view.toward) + Vector3(0, view.toward_height, 0));
+}
+
+// Loads `scene_name`, lets `prepare` set the view, then draws and shows one frame per
+// iteration.
+void RunScene(benchmark::State& state, const char* scene_name, const std::function<void(platform::Scene&)>& prepare) {
+  RegisterOnce();
   std::string error;
   platform::Window* window = TheWindow(error);
   platform::Renderer renderer;
@@ -103,6 +116,8 @@ void RunCity(benchmark::State& state, const View& view) {
     state.SkipWithError(("no display: " + error).c_str());
     return;
   }
+  renderer.SetRenderScale(static_cast<float>(state.range(0)) / 100);
+  platform::Screen::SetSize(window->Width(), window->Height());
   {
     platform::Engine engine;
     engine.SetFrameStart([&] {
@@ -111,25 +126,39 @@ void RunCity(benchmark::State& state, const View& view) {
       platform::Input::BeginFrame();
     });
     engine.SetDrawer([&] { renderer.Draw(window->Width(), window->Height()); });
-    BuildCity(engine.scene(), view);
-    auto* clock = engine.scene().Find("Crono")->GetComponent<platform::ScreenText>();
+    engine.LoadScene(scene_name);
+    prepare(engine.scene());
+    platform::ScreenText* clock = nullptr;
+    if (platform::SceneObject* o = engine.scene().Find("Crono")) clock = o->GetComponent<platform::ScreenText>();
     engine.Frame(1.0 / 60);
     window->SwapBuffers();
     int frame = 0;
     for (auto _ : state) {
       ++frame;
-      clock->text = "Tiempo " + std::to_string(frame / 60) + ":" + std::to_string(frame % 60);
+      if (clock) clock->text = "Tiempo " + std::to_string(frame / 60) + ":" + std::to_string(frame % 60);
       engine.Frame(1.0 / 60);
       window->SwapBuffers();
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draws"] = renderer.Stats().draw_calls;
     state.counters["triangles"] = renderer.Stats().triangles;
+    state.counters["scale"] = renderer.Stats().render_scale;
   }
 }
-void BM_CityStreetViewAt1280x720(benchmark::State& state) { RunCity(state, kStreet); }
-void BM_CityOverviewAt1280x720(benchmark::State& state) { RunCity(state, kOverview); }
-BENCHMARK(BM_CityStreetViewAt1280x720)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
-BENCHMARK(BM_CityOverviewAt1280x720)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
+void BM_PistaPruebasWithHud(benchmark::State& state) {
+  RunScene(state, PistaPruebas::kNombre, [](platform::Scene&) {});
+}
+void BM_CityStreetChaseCamera(benchmark::State& state) {
+  platform::Scenes::Register(kCityScene, BuildCity);
+  RunScene(state, kCityScene, [](platform::Scene& scene) { PlaceCityCamera(scene, kStreet); });
+}
+void BM_CityFromAbove(benchmark::State& state) {
+  platform::Scenes::Register(kCityScene, BuildCity);
+  RunScene(state, kCityScene, [](platform::Scene& scene) { PlaceCityCamera(scene, kAbove); });
+}
+BENCHMARK(BM_PistaPruebasWithHud)->Arg(100)->Arg(70)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_CityStreetChaseCamera)->Arg(100)->Arg(70)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_CityFromAbove)->Arg(100)->Arg(70)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 }  // namespace

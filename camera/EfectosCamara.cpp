@@ -28,6 +28,7 @@ void EfectosCamara::OnStart() {
     script_control_coche_player = player->GetComponent<ControlCochePlayer>();
     script_efectos_coche_player = player->GetComponent<EfectosCoche>();
   }
+  if (!punto_objetivo_camara) punto_objetivo_camara = platform::Objects::Find("ObjetivoCamaraPlayer");
   if (punto_objetivo_camara) posicion_inicial = punto_objetivo_camara->transform().LocalPosition();
 }
 

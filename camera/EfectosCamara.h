@@ -14,7 +14,9 @@ class EfectosCoche;
 
 class EfectosCamara : public platform::Component {
  public:
-  platform::SceneObject* punto_objetivo_camara = nullptr;  // set on the scene object
+  // Set on the scene object; else the car's "ObjetivoCamaraPlayer", where the race scene
+  // makes the car only as it wakes.
+  platform::SceneObject* punto_objetivo_camara = nullptr;
   platform::Vector3 posicion_inicial{0};  // the point's local position at start
   bool subir_objetivo_camara = false;
   bool punto_a_origen = true;

@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/CochesPlayer.h"
+#include "content/EscenaCiudad.h"
 #include "content/EscenaIntermediaIntersticial.h"
 #include "content/PistaPruebas.h"
 #include "content/sounds/Sounds.h"
@@ -13,7 +14,9 @@ void RegisterContent() {
   CochesPlayer::Registrar();
   MundoGenerado::Registrar();
   PistaPruebas::Registrar();
+  EscenaCiudad::Registrar();
   RegistrarEscenaIntermediaIntersticial();
-  // Until the menus exist a plain start drives the chosen car on the test ground.
-  platform::Scenes::SetFirst(PistaPruebas::kNombre);
+  // Until the menus exist a plain start goes straight into the race scene, as a fresh
+  // process does: free drive in the city.
+  platform::Scenes::SetFirst(EscenaCiudad::kNombre);
 }

@@ -6,19 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "camera/CarSmoothFollow.h"
+#include "content/CamaraExterior.h"
 #include "content/PistaPruebasDecorado.h"
 #include "content/HUDControlesCoche.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/RenderSettings.h"
 #include "platform/render/TextureImage.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
@@ -62,12 +59,6 @@ struct Colores {
   static constexpr platform::Color rampa{0.85f, 0.45f, 0.15f, 1};
   static constexpr platform::Color agua{0.15f, 0.35f, 0.70f, 0.6f};
 };
-
-// The chase camera's place behind and above the car, metres.
-constexpr float kDistanciaCamara = 5;
-constexpr float kAlturaCamara = 1.5f;
-constexpr float kSuavizadoAlturaCamara = 3;      // 1/s
-constexpr float kSuavizadoDistanciaCamara = 0.3f;  // s
 
 // The rutted dirt patch west of the runway, flush with it at its edges. Its ruts are what
 // separates a long-travel off-road suspension from a stiff road one.
@@ -200,32 +191,12 @@ void AnadirAgua(Scene& scene) {
   Mostrar(superficie, platform::MeshBuilder::Plane(Vector2(kTamanoAgua.x, kTamanoAgua.z)), Colores::agua);
 }
 
-// Sun and chase camera; the camera finds the car ("Player") before its first frame.
-void AnadirVista(Scene& scene) {
-  platform::RenderSettings::Reset();
-  SceneObject* sol = scene.CreateObject("Luz_1");
-  sol->transform().SetEulerAngles(Vector3(50, 30, 0));
-  sol->AddComponent<platform::Light>();
-  SceneObject* camara = scene.CreateObject("CamaraExterior");
-  camara->SetTag("MainCamera");
-  camara->AddComponent<platform::Camera>();
-  // Starts where it will settle, so the first frames already show the car from behind.
-  camara->transform().SetPosition(kPuntoSalida + Vector3(0, kAlturaCamara + 1.5f, -kDistanciaCamara));
-  auto* seguir = camara->AddComponent<CarSmoothFollow>();
-  seguir->SetDistancia(kDistanciaCamara);
-  seguir->SetAltura(kAlturaCamara);
-  seguir->smooth_altura = kSuavizadoAlturaCamara;
-  seguir->smooth_distancia = kSuavizadoDistanciaCamara;
-  seguir->activar_giro_camara_derape = true;
-  PistaPruebasDecorado::Cielo();
-}
-
 // The car comes last: its controller looks up the HUD controls and "GameLogic" when it is
 // created, and the set-up creates it when its own object wakes, in creation order.
 void Construir(Scene& scene) {
   // Every physics component below joins the world current when the build ends and they wake.
   platform::Engine::Current().SetPhysics(std::make_unique<platform::PhysicsWorld>());
-  AnadirVista(scene);
+  CamaraExterior::Crear(scene);
   for (const Caja& caja : kCajas) AnadirCaja(scene, caja);
   AnadirTierra(scene);
   AnadirRampa(scene);

@@ -50,12 +50,18 @@ void InformeCarrera::OnEnable() {
   seccion_ = platform::ReportSections::Add(kSeccion, [this] { return Informe(); });
 }
 
-void InformeCarrera::OnDisable() { platform::ReportSections::Remove(seccion_); }
+// The scene's end disables it: the run's report keeps the figures of the race it played.
+void InformeCarrera::OnDisable() {
+  platform::ReportSections::Remove(seccion_);
+  platform::ReportSections::Keep(kSeccion, Informe());
+}
 
 // A scene torn down with the engine drops its components without disabling them first.
 InformeCarrera::~InformeCarrera() { platform::ReportSections::Remove(seccion_); }
 
 void InformeCarrera::OnStart() {
+  reglas_ = object().GetComponent<GameLogic>();
+  reloj_ = object().GetComponent<Cronometro>();
   if (const platform::SceneObject* coche = platform::Objects::FindWithTag("Player")) {
     control_coche_ = coche->GetComponent<ControlCochePlayer>();
   }
@@ -68,17 +74,23 @@ void InformeCarrera::OnUpdate() {
   }
 }
 
+const GameLogic* InformeCarrera::Reglas() const {
+  return reglas_ ? reglas_.get() : object().GetComponent<GameLogic>();
+}
+
+const Cronometro* InformeCarrera::Reloj() const { return reloj_ ? reloj_.get() : object().GetComponent<Cronometro>(); }
+
 Json InformeCarrera::Informe() const {
   Json race = Json::Object();
   race.Set("mode", Nombre(VariablesGlobales::tipo_modo_desafio, kModos));
   race.Set("scenario", Nombre(EscenarioActual(), kEscenarios));
   race.Set("class", Nombre(VariablesGlobalesCoches::tipo_clase_seleccionada, kClases));
   race.Set("challenge", VariablesGlobales::desafio_activo);
-  const GameLogic* reglas = object().GetComponent<GameLogic>();
+  const GameLogic* reglas = Reglas();
   const GestionCheckPoints* recorrido = reglas ? reglas->script_gestion_checkpoints.get() : nullptr;
   race.Set("checkpoints", VariablesGlobales::variable_contador_checkpoints);
   race.Set("checkpoints_total", recorrido ? recorrido->GetNumeroCheckPoints() : 0);
-  const Cronometro* reloj = object().GetComponent<Cronometro>();
+  const Cronometro* reloj = Reloj();
   race.Set("time_limit", reglas ? reglas->tiempo_crono : 0.0f);
   race.Set("clock", reloj ? reloj->TiempoCronoNumerico() : 0.0f);
   race.Set("overtime", reglas ? reglas->tiempo_extra : 0.0f);

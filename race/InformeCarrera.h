@@ -9,6 +9,8 @@
 #include "platform/scene/Handle.h"
 
 class ControlCochePlayer;
+class Cronometro;
+class GameLogic;
 
 class InformeCarrera : public platform::Component {
  public:
@@ -26,7 +28,14 @@ class InformeCarrera : public platform::Component {
   void OnUpdate() override;
 
  private:
+  // Held from the first frame: when the scene ends, the rules are already being torn down
+  // as the report takes its last figures from them.
+  const GameLogic* Reglas() const;
+  const Cronometro* Reloj() const;
+
   int seccion_ = 0;
   platform::Handle<ControlCochePlayer> control_coche_;
+  platform::Handle<GameLogic> reglas_;
+  platform::Handle<Cronometro> reloj_;
   double distancia_recorrida_ = 0;
 };

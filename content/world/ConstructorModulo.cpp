@@ -1,6 +1,7 @@
 #include "content/world/ConstructorModulo.h"
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <utility>
@@ -111,21 +112,27 @@ class Grados {
 // Markings stop short of a junction to leave room for its zebra crossings.
 constexpr float kDespejeCruce = kBordeCalle + 5;
 
-void Cebreado(Vector2 nodo, Vector2 hacia, Vector2 normal, MallaCiudad& marcas) {
-  for (float o = -kBordeCalle + 1.25f; o <= kBordeCalle - 1.0f; o += 1.1f) {
-    marcas.Franja(nodo + hacia * (kBordeCalle + 1) + normal * o, nodo + hacia * (kBordeCalle + 4) + normal * o, 0.55f,
-                  kAlturaMarcas, kBlanco, 1);
-  }
+// The bars are the picture of one quad per crossing.
+void Cebreado(Vector2 nodo, Vector2 hacia, Vector2 normal, MallaCiudad& cebra) {
+  constexpr float kPaso = 1.1f, kBarras = 13;
+  const float desde = -kBordeCalle + 1.25f - kPaso / 4, hasta = desde + kBarras * kPaso - kPaso / 2;
+  auto punto = [&](float a_lo_largo, float a_traves) {
+    const Vector2 p = nodo + hacia * a_lo_largo + normal * a_traves;
+    return Vector3(p.x, kAlturaMarcas, p.y);
+  };
+  const float cerca = kBordeCalle + 1, lejos = kBordeCalle + 4;
+  cebra.Cara(punto(cerca, desde), punto(lejos, desde), punto(lejos, hasta), punto(cerca, hasta), {0, 1, 0}, kBlanco,
+             {0, 0}, {(hasta - desde) / kPaso, 1});
 }
 
-void MarcasCalle(const Calle& c, const Grados& grado, MallaCiudad& marcas) {
+void MarcasCalle(const Calle& c, const Grados& grado, MallaCiudad& marcas, MallaCiudad& cebra) {
   const Vector2 a = Desde(c), b = Hasta(c);
   const float l = glm::length(b - a);
   const Vector2 d = (b - a) / l, n(-d.y, d.x);
   const bool cruce_a = grado(a) >= 3, cruce_b = grado(b) >= 3;
   const float inicio = cruce_a ? kDespejeCruce : 0, fin = l - (cruce_b ? kDespejeCruce : 0);
-  if (cruce_a) Cebreado(a, d, n, marcas);
-  if (cruce_b) Cebreado(b, -d, n, marcas);
+  if (cruce_a) Cebreado(a, d, n, cebra);
+  if (cruce_b) Cebreado(b, -d, n, cebra);
   if (fin <= inicio) return;
   for (float s = inicio + 1; s + 3 <= fin; s += 7) {
     marcas.Franja(a + d * s, a + d * (s + 3), 0.2f, kAlturaMarcas, kBlanco, 1);
@@ -167,7 +174,7 @@ void Calles(const DescripcionModulo& d, MallasPorMaterial& mallas, Geometria& g)
       continue;
     }
     // The asphalt itself is the module's ground: blocks, plazas and yards stand on it.
-    MarcasCalle(c, grado, mallas[MaterialCiudad::marcas]);
+    MarcasCalle(c, grado, mallas[MaterialCiudad::marcas], mallas[MaterialCiudad::cebra]);
   }
 }
 
@@ -272,7 +279,7 @@ void Edificios(const DescripcionModulo& d, MallasPorMaterial& mallas, Geometria&
 }
 
 std::shared_ptr<platform::Mesh> MallaPluma(const Grua& grua) {
-  MallaCiudad pluma("Pluma");
+  MallaCiudad pluma("Pluma", -std::numeric_limits<float>::infinity());
   const Color amarillo{0.95f, 0.72f, 0.10f, 1};
   pluma.Caja({-0.7f, 0, -0.7f}, {0.7f, 1.6f, grua.pluma}, amarillo, {1, 1});
   pluma.Caja({-0.6f, 0, -grua.pluma * 0.3f}, {0.6f, 1.2f, -0.7f}, amarillo, {1, 1});

@@ -38,26 +38,25 @@ struct Mueble {
   std::function<void(MallasPorMaterial&)> dibujar;
 };
 
+// Only what can be seen: posts without their ends (on the ground, into a housing or an
+// arm), lamps and signs as their faces.
 void Semaforo(MallasPorMaterial& m) {
-  m[MaterialCiudad::metal].Anadir(*MeshBuilder::Cylinder(0.09f, 4.4f, 8), En({0, 2.2f, 0}), kPoste);
+  m[MaterialCiudad::metal].Poste({0, 0, 0}, 0.09f, 3.1f, kPoste, 8);
   m[MaterialCiudad::metal].Caja({-0.24f, 3.1f, -0.16f}, {0.24f, 4.4f, 0.16f}, {0.12f, 0.12f, 0.12f, 1}, {1, 1});
   const Color luces[] = {{0.35f, 0.05f, 0.05f, 1}, {0.35f, 0.25f, 0.05f, 1}, {0.2f, 1.0f, 0.35f, 1}};
-  for (int i = 0; i < 3; ++i) {
-    m[MaterialCiudad::luces].Anadir(*MeshBuilder::Cylinder(0.13f, 0.04f, 12), DeFrente({0, 4.1f - 0.4f * i, 0.17f}),
-                                    luces[i]);
-  }
+  for (int i = 0; i < 3; ++i) m[MaterialCiudad::luces].DiscoVertical({0, 4.1f - 0.4f * i, 0.19f}, 0.13f, luces[i], 12);
 }
 
 void SenalTrafico(MallasPorMaterial& m) {
-  m[MaterialCiudad::metal].Anadir(*MeshBuilder::Cylinder(0.05f, 2.6f, 6), En({0, 1.3f, 0}), kPoste);
-  m[MaterialCiudad::metal].Anadir(*MeshBuilder::Cylinder(0.42f, 0.04f, 20), DeFrente({0, 2.55f, 0.06f}),
-                                  {0.85f, 0.12f, 0.12f, 1});
-  m[MaterialCiudad::metal].Anadir(*MeshBuilder::Cylinder(0.32f, 0.05f, 20), DeFrente({0, 2.55f, 0.07f}),
-                                  {0.96f, 0.96f, 0.96f, 1});
+  const Color rojo{0.85f, 0.12f, 0.12f, 1};
+  m[MaterialCiudad::metal].Poste({0, 0, 0}, 0.05f, 2.55f, kPoste, 6);
+  m[MaterialCiudad::metal].DiscoVertical({0, 2.55f, 0.08f}, 0.42f, rojo, 16);
+  m[MaterialCiudad::metal].DiscoVertical({0, 2.55f, 0.04f}, 0.42f, rojo, 16, -1);
+  m[MaterialCiudad::metal].DiscoVertical({0, 2.55f, 0.095f}, 0.32f, {0.96f, 0.96f, 0.96f, 1}, 16);
 }
 
 void Farola(MallasPorMaterial& m) {
-  m[MaterialCiudad::metal].Anadir(*MeshBuilder::Cylinder(0.1f, 8, 8), En({0, 4, 0}), kPoste);
+  m[MaterialCiudad::metal].Poste({0, 0, 0}, 0.1f, 7.85f, kPoste, 8);
   m[MaterialCiudad::metal].Caja({-0.06f, 7.85f, 0}, {0.06f, 8.0f, 2.4f}, kPoste, {1, 1});
   m[MaterialCiudad::luces].Caja({-0.25f, 7.65f, 1.9f}, {0.25f, 7.85f, 2.6f}, {1.0f, 0.92f, 0.7f, 1}, {1, 1});
 }

@@ -7,7 +7,8 @@ using platform::Color;
 using platform::Vector2;
 using platform::Vector3;
 
-MallaCiudad::MallaCiudad(std::string nombre) : malla_(std::make_shared<platform::Mesh>(std::move(nombre))) {}
+MallaCiudad::MallaCiudad(std::string nombre, float suelo)
+    : malla_(std::make_shared<platform::Mesh>(std::move(nombre))), suelo_(suelo) {}
 
 uint32_t MallaCiudad::Vertice(Vector3 p, Vector3 n, Vector2 uv, Color color) {
   malla_->positions.push_back(p);
@@ -36,25 +37,64 @@ void MallaCiudad::Cara(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 norma
   Triangulo(ia, ic, id);
 }
 
-void MallaCiudad::Caja(Vector3 min, Vector3 max, Color color, Vector2 metros, bool tapa_lisa) {
+void MallaCiudad::Caja(Vector3 min, Vector3 max, Color color, Vector2 metros, bool tapa_lisa, unsigned caras) {
+  if (min.y <= suelo_) caras &= ~kAbajo;
   const Vector3 s = max - min;
   const Vector2 lado_x(s.x / metros.x, s.y / metros.y);
   const Vector2 lado_z(s.z / metros.x, s.y / metros.y);
   // Sides: u along the face, v up.
-  Cara({min.x, min.y, min.z}, {min.x, max.y, min.z}, {max.x, max.y, min.z}, {max.x, min.y, min.z}, {0, 0, -1},
-       color, {0, 0}, lado_x);
-  Cara({max.x, min.y, max.z}, {max.x, max.y, max.z}, {min.x, max.y, max.z}, {min.x, min.y, max.z}, {0, 0, 1},
-       color, {0, 0}, lado_x);
-  Cara({min.x, min.y, max.z}, {min.x, max.y, max.z}, {min.x, max.y, min.z}, {min.x, min.y, min.z}, {-1, 0, 0},
-       color, {0, 0}, lado_z);
-  Cara({max.x, min.y, min.z}, {max.x, max.y, min.z}, {max.x, max.y, max.z}, {max.x, min.y, max.z}, {1, 0, 0},
-       color, {0, 0}, lado_z);
+  if (caras & kSur) {
+    Cara({min.x, min.y, min.z}, {min.x, max.y, min.z}, {max.x, max.y, min.z}, {max.x, min.y, min.z}, {0, 0, -1},
+         color, {0, 0}, lado_x);
+  }
+  if (caras & kNorte) {
+    Cara({max.x, min.y, max.z}, {max.x, max.y, max.z}, {min.x, max.y, max.z}, {min.x, min.y, max.z}, {0, 0, 1},
+         color, {0, 0}, lado_x);
+  }
+  if (caras & kOeste) {
+    Cara({min.x, min.y, max.z}, {min.x, max.y, max.z}, {min.x, max.y, min.z}, {min.x, min.y, min.z}, {-1, 0, 0},
+         color, {0, 0}, lado_z);
+  }
+  if (caras & kEste) {
+    Cara({max.x, min.y, min.z}, {max.x, max.y, min.z}, {max.x, max.y, max.z}, {max.x, min.y, max.z}, {1, 0, 0},
+         color, {0, 0}, lado_z);
+  }
   const Vector2 tapa_a = tapa_lisa ? kUVLiso : Vector2(min.x, min.z) / metros.x;
   const Vector2 tapa_c = tapa_lisa ? kUVLiso : Vector2(max.x, max.z) / metros.x;
-  Cara({min.x, max.y, min.z}, {min.x, max.y, max.z}, {max.x, max.y, max.z}, {max.x, max.y, min.z}, {0, 1, 0},
-       color, tapa_a, tapa_c);
-  Cara({min.x, min.y, min.z}, {min.x, min.y, max.z}, {max.x, min.y, max.z}, {max.x, min.y, min.z}, {0, -1, 0},
-       color, tapa_a, tapa_c);
+  if (caras & kArriba) {
+    Cara({min.x, max.y, min.z}, {min.x, max.y, max.z}, {max.x, max.y, max.z}, {max.x, max.y, min.z}, {0, 1, 0},
+         color, tapa_a, tapa_c);
+  }
+  if (caras & kAbajo) {
+    Cara({min.x, min.y, min.z}, {min.x, min.y, max.z}, {max.x, min.y, max.z}, {max.x, min.y, min.z}, {0, -1, 0},
+         color, tapa_a, tapa_c);
+  }
+}
+
+void MallaCiudad::Poste(Vector3 pie, float radio, float alto, Color color, int lados) {
+  for (int k = 0; k < lados; ++k) {
+    const float a0 = 2 * platform::math::kPi * static_cast<float>(k) / static_cast<float>(lados);
+    const float a1 = 2 * platform::math::kPi * static_cast<float>(k + 1) / static_cast<float>(lados);
+    const Vector3 p0 = pie + radio * Vector3(std::sin(a0), 0, std::cos(a0));
+    const Vector3 p1 = pie + radio * Vector3(std::sin(a1), 0, std::cos(a1));
+    const float medio = (a0 + a1) / 2;
+    Cara(p0, p0 + Vector3(0, alto, 0), p1 + Vector3(0, alto, 0), p1, {std::sin(medio), 0, std::cos(medio)}, color,
+         kUVLiso, kUVLiso);
+  }
+}
+
+void MallaCiudad::DiscoVertical(Vector3 centro, float radio, Color color, int lados, float hacia_z) {
+  const Vector3 normal(0, 0, hacia_z < 0 ? -1 : 1);
+  const uint32_t c = Vertice(centro, normal, kUVLiso, color);
+  uint32_t primero = 0, previo = 0;
+  for (int k = 0; k <= lados; ++k) {
+    const float a = 2 * platform::math::kPi * static_cast<float>(k) / static_cast<float>(lados);
+    const uint32_t v =
+        k == lados ? primero : Vertice(centro + radio * Vector3(std::sin(a), std::cos(a), 0), normal, kUVLiso, color);
+    if (k == 0) primero = v;
+    if (k > 0) Triangulo(c, previo, v);
+    previo = v;
+  }
 }
 
 void MallaCiudad::Suelo(Vector2 min, Vector2 max, float y, Color color, float metros) {

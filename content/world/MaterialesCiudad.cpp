@@ -42,6 +42,9 @@ Color PintarAcera(int x, int y) {
   return junta ? Color{0.48f, 0.47f, 0.45f, 1} : Mezcla({0.66f, 0.65f, 0.62f, 1}, {0.74f, 0.73f, 0.70f, 1}, n);
 }
 
+// A painted bar across the left half, the asphalt showing through the right.
+Color PintarCebra(int x, int) { return x < kLado / 2 ? Color{1, 1, 1, 1} : Color{1, 1, 1, 0}; }
+
 // One window cell: a wall frame around a glass pane. The top-left corner stays wall colour:
 // roofs sample it.
 Color PintarOficinas(int x, int y) {
@@ -99,6 +102,7 @@ struct Fila {
   float metros;
   Pintor pintor;  // null: untextured
   Material::Shading sombreado;
+  Material::Blend mezcla = Material::Blend::opaque;
 };
 
 const std::array<Fila, MaterialesCiudad::kCantidad>& Filas() {
@@ -106,6 +110,7 @@ const std::array<Fila, MaterialesCiudad::kCantidad>& Filas() {
       {MaterialCiudad::asfalto, "Asfalto", 8, PintarAsfalto, Material::Shading::lit},
       {MaterialCiudad::acera, "Acera", 2, PintarAcera, Material::Shading::lit},
       {MaterialCiudad::marcas, "Marcas", 1, nullptr, Material::Shading::lit},
+      {MaterialCiudad::cebra, "Cebra", 1.1f, PintarCebra, Material::Shading::lit, Material::Blend::alpha},
       {MaterialCiudad::fachada_oficinas, "FachadaOficinas", 3.5f, PintarOficinas, Material::Shading::lit},
       {MaterialCiudad::fachada_viviendas, "FachadaViviendas", 3.2f, PintarViviendas, Material::Shading::lit},
       {MaterialCiudad::hormigon, "Hormigon", 4, PintarHormigon, Material::Shading::lit},
@@ -130,6 +135,7 @@ std::array<std::shared_ptr<Material>, MaterialesCiudad::kCantidad>& Materiales()
 std::shared_ptr<Material> Crear(const Fila& fila) {
   auto material = std::make_shared<Material>(fila.nombre);
   material->shading = fila.sombreado;
+  material->blend = fila.mezcla;
   if (fila.pintor) {
     auto imagen = std::make_shared<TextureImage>(kLado, kLado);
     for (int y = 0; y < kLado; ++y) {

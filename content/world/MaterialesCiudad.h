@@ -13,6 +13,7 @@ enum class MaterialCiudad {
   asfalto,            // roads: dark noise, repeats every 8 m
   acera,              // pavements and paved plazas: slabs, every 2 m
   marcas,             // road markings and plain painted parts (vertex colour)
+  cebra,              // a zebra crossing's bars, one per 1.1 m, see-through between them
   fachada_oficinas,   // curtain-wall window cell, 3.5 m
   fachada_viviendas,  // plaster with a window, 3.2 m
   hormigon,           // bare concrete, every 4 m

@@ -57,6 +57,9 @@ class Collider : public Component {
   btCollisionObject* static_object_ = nullptr; // owned when static
   std::vector<float> shape_key_;
   uint64_t seen_version_ = ~0ull;
+  // The world scale, worked out again only when the transform has changed.
+  Vector3 seen_scale_{1};
+  uint64_t scale_version_ = ~0ull;
   int layer_ = 0;
   int child_index_ = -1;  // in the body's compound
 };

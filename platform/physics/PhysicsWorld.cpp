@@ -375,7 +375,12 @@ void PhysicsWorld::SyncColliders() {
 
 // False when the collider's shape must be built anew.
 bool PhysicsWorld::Impl::SyncCollider(Collider& c) {
-  ShapeKey(c, c.transform().LossyScale(), scratch_key);
+  const uint64_t version = c.transform().Version();
+  if (version != c.scale_version_) {
+    c.seen_scale_ = c.transform().LossyScale();
+    c.scale_version_ = version;
+  }
+  ShapeKey(c, c.seen_scale_, scratch_key);
   c.AppendShapeKey(scratch_key);
   if (scratch_key != c.shape_key_) return false;
   int layer = ClampLayer(c.object().Layer());

@@ -22,14 +22,19 @@ void SetUpLayout() {
   glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, color)));
 }
 
-std::vector<GpuVertex> Interleave(const Mesh& mesh) {
-  std::vector<GpuVertex> vertices(mesh.positions.size());
-  for (size_t i = 0; i < vertices.size(); ++i) {
+// Writes the vertices straight into the buffer's storage: a big batch would otherwise
+// exist three times at once while it uploads (the mesh, an interleaved copy, the driver's).
+void UploadVertices(const Mesh& mesh) {
+  const auto bytes = static_cast<GLsizeiptr>(mesh.positions.size() * sizeof(GpuVertex));
+  glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STATIC_DRAW);
+  auto* out = static_cast<GpuVertex*>(glMapBufferRange(GL_ARRAY_BUFFER, 0, bytes, GL_MAP_WRITE_BIT));
+  if (!out) return;
+  for (size_t i = 0; i < mesh.positions.size(); ++i) {
     const Color c = mesh.colors.empty() ? Color{1, 1, 1, 1} : mesh.colors[i];
-    vertices[i] = GpuVertex{mesh.positions[i], mesh.normals[i], mesh.uvs.empty() ? Vector2(0) : mesh.uvs[i],
-                            Vector4(c.r, c.g, c.b, c.a)};
+    out[i] = GpuVertex{mesh.positions[i], mesh.normals[i], mesh.uvs.empty() ? Vector2(0) : mesh.uvs[i],
+                       Vector4(c.r, c.g, c.b, c.a)};
   }
-  return vertices;
+  glUnmapBuffer(GL_ARRAY_BUFFER);
 }
 
 void Release(GpuMesh& m) {
@@ -59,11 +64,9 @@ const GpuMesh* GpuMeshCache::Get(const Mesh& mesh) {
     glGenBuffers(1, &gpu.vbo);
     glGenBuffers(1, &gpu.ibo);
   }
-  const std::vector<GpuVertex> vertices = Interleave(mesh);
   glBindVertexArray(gpu.vao);
   glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)), vertices.data(),
-               GL_STATIC_DRAW);
+  UploadVertices(mesh);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
                mesh.indices.data(), GL_STATIC_DRAW);

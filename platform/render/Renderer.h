@@ -2,6 +2,12 @@
 // context (the window makes one); draws the scene through every active camera in depth
 // order, then the overlay, and reads the finished frame back for screen captures.
 // Headless runs make no renderer: the rendering components then simply draw nothing.
+//
+// The 3D world may be drawn at a fraction of the frame's resolution (the render scale)
+// and stretched to it with linear filtering; the overlay is always drawn at full
+// resolution on top, so text and controls stay sharp. Full resolution unless asked: on
+// Mesa's llvmpipe with two cores the game's frames cost per triangle and per frame more
+// than per pixel, and the stretch costs about what a lower resolution saves.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +22,7 @@ namespace platform {
 class GpuMeshCache;
 class GpuTextures;
 class OverlayPass;
+class SceneTarget;
 class StaticBatcher;
 
 class Renderer {
@@ -32,6 +39,12 @@ class Renderer {
   // The frame just drawn (before it is shown), RGBA, top row first, opaque.
   std::vector<uint8_t> ReadPixels(int width, int height) const;
   const RenderStats& Stats() const { return stats_; }
+  // Draws the world at this fraction of the frame's width and height, kept within
+  // kMinRenderScale..1.
+  void SetRenderScale(float scale);
+  float RenderScale() const { return scale_; }
+
+  static constexpr float kMinRenderScale = 0.5f;
 
  private:
   std::unique_ptr<GpuMeshCache> meshes_;
@@ -39,7 +52,9 @@ class Renderer {
   std::unique_ptr<StaticBatcher> batcher_;
   std::unique_ptr<WorldPass> world_;
   std::unique_ptr<OverlayPass> overlay_;
+  std::unique_ptr<SceneTarget> target_;
   RenderStats stats_;
+  float scale_ = 1;
 };
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 // Engine side: merges the static mesh renderers that share a material and a layer into
 // one mesh per region of the ground, so a city of thousands of boxes costs a few dozen
-// draws (and regions out of view are skipped whole). A batch is rebuilt when one of its
-// members moves, changes mesh or material, is switched off or goes.
+// draws (and regions out of view are skipped whole). A renderer bigger than a region (a
+// whole runway's lane marks, a city's ring of walls) is cut up: each of its triangles goes
+// to the region its centre lies in, so the far reaches of it can be skipped too. A batch is
+// rebuilt when one of its members moves, changes mesh or material, is switched off or goes.
 #pragma once
 
 #include <compare>
@@ -25,6 +27,9 @@ class StaticBatcher {
     int layer = 0;
     Mesh mesh{"Static batch"};
     Bounds bounds;
+    // The largest member's bounding diagonal, metres: a batch of small things can be
+    // skipped once that is too small on screen to make out.
+    float detail_size = 0;
   };
 
   // Brings the batches up to date with the scene's static renderers.
@@ -49,7 +54,7 @@ class StaticBatcher {
   };
   struct Member {
     Signature signature;
-    Key key{};
+    std::vector<Key> keys;  // one region, or every region a big renderer spans
   };
   struct Group {
     std::unordered_set<const MeshRenderer*> members;
@@ -58,8 +63,11 @@ class StaticBatcher {
   };
 
   static Signature SignatureOf(const MeshRenderer& renderer);
+  static std::vector<Key> KeysOf(const MeshRenderer& renderer, const Signature& signature);
   void Leave(const MeshRenderer* renderer, const Member& member);
-  void Rebuild(Group& group);
+  void RebuildDirty();
+  // The member's triangles, in world space, each into the dirty group of its region.
+  void Scatter(const MeshRenderer& renderer, const Member& member);
 
   std::unordered_map<const MeshRenderer*, Member> members_;
   std::map<Key, Group> groups_;

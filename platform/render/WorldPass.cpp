@@ -3,13 +3,13 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
 #include "platform/render/EffectGeometry.h"
-#include "platform/render/Frustum.h"
 #include "platform/render/GpuTextures.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
@@ -18,6 +18,7 @@
 #include "platform/render/RenderRegistry.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/StaticBatcher.h"
+#include "platform/render/ViewCulling.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/SceneObject.h"
 
@@ -217,16 +218,18 @@ GlProgram* WorldPass::UseSurface(bool lit, bool textured, bool additive) {
   return program;
 }
 
-void WorldPass::Draw(const Camera& camera, RenderStats& stats) {
+void WorldPass::Draw(const Camera& camera, Vector2 to_target, RenderStats& stats) {
   const Rect px = camera.PixelRect();
-  if (px.width < 1 || px.height < 1) return;
+  const GLint x0 = static_cast<GLint>(std::lround(px.x * to_target.x));
+  const GLint y0 = static_cast<GLint>(std::lround(px.y * to_target.y));
+  const GLsizei w = static_cast<GLsizei>(std::lround(px.XMax() * to_target.x)) - x0;
+  const GLsizei h = static_cast<GLsizei>(std::lround(px.YMax() * to_target.y)) - y0;
+  if (w < 1 || h < 1) return;
   ++pass_;
   current_ = nullptr;
   fog_mode_ = FogModeUniform(RenderSettings::Current());
-  glViewport(static_cast<GLint>(px.x), static_cast<GLint>(px.y), static_cast<GLsizei>(px.width),
-             static_cast<GLsizei>(px.height));
-  glScissor(static_cast<GLint>(px.x), static_cast<GLint>(px.y), static_cast<GLsizei>(px.width),
-            static_cast<GLsizei>(px.height));
+  glViewport(x0, y0, w, h);
+  glScissor(x0, y0, w, h);
   glEnable(GL_SCISSOR_TEST);
   view_ = camera.ViewMatrix();
   projection_ = camera.ProjectionMatrix();
@@ -238,7 +241,7 @@ void WorldPass::Draw(const Camera& camera, RenderStats& stats) {
   glCullFace(GL_BACK);
   const CameraFrame frame = FrameOf(camera);
   std::vector<MeshDraw> opaque, blended;
-  Collect(camera, projection_ * view_, frame, opaque, blended);
+  Collect(camera, frame, opaque, blended);
   // Near first, so the depth test can throw away what lies behind before it is shaded.
   std::sort(opaque.begin(), opaque.end(), [](const MeshDraw& a, const MeshDraw& b) { return a.distance < b.distance; });
   for (const MeshDraw& d : opaque) DrawMesh(d, stats);
@@ -302,9 +305,9 @@ void WorldPass::SetSceneUniforms(GlProgram& program) {
   glUniform1i(program.Uniform("u_texture"), 0);
 }
 
-void WorldPass::Collect(const Camera& camera, const glm::mat4& view_projection, const CameraFrame& frame,
-                        std::vector<MeshDraw>& opaque, std::vector<MeshDraw>& blended) {
-  const Frustum frustum(view_projection);
+void WorldPass::Collect(const Camera& camera, const CameraFrame& frame, std::vector<MeshDraw>& opaque,
+                        std::vector<MeshDraw>& blended) {
+  const ViewCulling culling(camera, RenderSettings::Current());
   auto add = [&](const Mesh& mesh, const Material& material, const glm::mat4& model, const Bounds& bounds) {
     const GpuMesh* gpu = meshes_.Get(mesh);
     if (!gpu) return;
@@ -313,14 +316,14 @@ void WorldPass::Collect(const Camera& camera, const glm::mat4& view_projection, 
         .push_back({gpu, &material, model, distance});
   };
   for (const StaticBatcher::Batch* batch : batcher_.Batches()) {
-    if (!ShowsLayer(camera, batch->layer) || !frustum.Intersects(batch->bounds)) continue;
+    if (!ShowsLayer(camera, batch->layer) || !culling.Shows(batch->bounds, batch->detail_size)) continue;
     add(batch->mesh, *batch->material, glm::mat4(1), batch->bounds);
   }
   for (const MeshRenderer* r : RenderRegistry::All<MeshRenderer>()) {
     if (r->is_static || !r->IsActiveAndEnabled() || !r->mesh || !r->SharedMaterial()) continue;
     if (!ShowsLayer(camera, r->object().Layer())) continue;
     const Bounds bounds = r->WorldBounds();
-    if (!frustum.Intersects(bounds)) continue;
+    if (!culling.Shows(bounds, glm::length(bounds.Size()))) continue;
     add(*r->mesh, *r->SharedMaterial(), r->transform().LocalToWorld(), bounds);
   }
 }

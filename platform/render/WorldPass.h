@@ -24,6 +24,7 @@ struct CameraFrame;
 struct RenderStats {
   int draw_calls = 0;
   int triangles = 0;
+  float render_scale = 1;  // of the 3D view, to the frame's size
 };
 
 class WorldPass {
@@ -34,7 +35,9 @@ class WorldPass {
   WorldPass& operator=(const WorldPass&) = delete;
 
   bool Init(std::string& error);
-  void Draw(const Camera& camera, RenderStats& stats);
+  // Into the camera's viewport scaled by `to_target`, the size of the picture drawn into
+  // over the frame's (less than 1 each way when the world is drawn at a lower resolution).
+  void Draw(const Camera& camera, Vector2 to_target, RenderStats& stats);
 
  private:
   struct MeshDraw {
@@ -52,8 +55,8 @@ class WorldPass {
   // Variant key: bit 0 lit, bit 1 textured, bit 2 additive, bits 3.. the fog rule.
   static bool BuildSurface(GlProgram& program, int key, std::string& error);
   void SetSceneUniforms(GlProgram& program);
-  void Collect(const Camera& camera, const glm::mat4& view_projection, const CameraFrame& frame,
-               std::vector<MeshDraw>& opaque, std::vector<MeshDraw>& blended);
+  void Collect(const Camera& camera, const CameraFrame& frame, std::vector<MeshDraw>& opaque,
+               std::vector<MeshDraw>& blended);
   void DrawMesh(const MeshDraw& draw, RenderStats& stats);
   void DrawShadows(const Camera& camera, RenderStats& stats);
   void DrawEffects(const Camera& camera, const CameraFrame& frame, RenderStats& stats);

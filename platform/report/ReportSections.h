@@ -18,7 +18,13 @@ class ReportSections {
   // both live. Returns the id that Remove takes.
   static int Add(const std::string& name, Section section);
   static void Remove(int id);
-  // Sets every live section as a member of `report`, in the order they were added.
+  // Keeps `value` under `name` after its owner has gone, so a run that moves on to the next
+  // scenes still reports what the ended one left: until a live section of that name is
+  // added, Keep is called again for it, or ForgetKept.
+  static void Keep(const std::string& name, Json value);
+  static void ForgetKept();
+  // Sets every kept, then every live section as a member of `report`, in the order they
+  // were added; a live section wins over a kept one of the same name.
   static void AppendTo(Json& report);
 };
 

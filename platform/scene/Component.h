@@ -2,6 +2,7 @@
 // fixed moments of the frame (see Scene for the order).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,12 +53,13 @@ class Component {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void OnStart() {}
-  virtual void OnUpdate() {}
-  virtual void OnPhysicsStep() {}
-  virtual void OnLateUpdate() {}
+  // The frame's hooks: a component that does not override one is not asked again.
+  virtual void OnUpdate() { unused_hooks_ |= kUpdateHook; }
+  virtual void OnPhysicsStep() { unused_hooks_ |= kPhysicsStepHook; }
+  virtual void OnLateUpdate() { unused_hooks_ |= kLateUpdateHook; }
   virtual void OnCollisionEnter(const Collision&) {}
   virtual void OnTriggerEnter(Collider&) {}
-  virtual void OnOverlay() {}
+  virtual void OnOverlay() { unused_hooks_ |= kOverlayHook; }
 
  private:
   friend class SceneObject;
@@ -82,6 +84,10 @@ class Component {
   bool destroyed_ = false;
   // Cached IsActiveAndEnabled: the frame passes read it for every component.
   bool runs_hooks_ = false;
+  // The frame hooks it has been found not to override (their base versions set these
+  // bits, in the order of Scene's passes).
+  static constexpr uint8_t kUpdateHook = 1, kPhysicsStepHook = 2, kLateUpdateHook = 4, kOverlayHook = 8;
+  uint8_t unused_hooks_ = 0;
   std::vector<Sequence::Handle> sequences_;
   std::vector<MessageHandler> messages_;
   std::shared_ptr<void> alive_ = std::make_shared<char>();

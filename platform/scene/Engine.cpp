@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/overlay/Overlay.h"
+#include "platform/report/ReportSections.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Scenes.h"
 #include "platform/store/Preferences.h"
@@ -25,6 +26,8 @@ Engine::~Engine() {
   if (physics_) physics_->Clear();
   scene_.reset();
   physics_.reset();
+  // What its scenes left for the report ends with the run.
+  ReportSections::ForgetKept();
   if (g_current == this) g_current = nullptr;
 }
 

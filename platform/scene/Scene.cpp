@@ -14,6 +14,7 @@ Scene::~Scene() {
     for (auto& c : object->components_) c->DestroySequences();
   }
   components_.clear();
+  for (auto& pass : passes_) pass.clear();
   objects_.clear();
 }
 
@@ -73,7 +74,22 @@ void Scene::WakePending() {
   for (SceneObject* r : roots) WakeTree(*r);
 }
 
-void Scene::Register(Component* component) { components_.push_back(component); }
+void Scene::Register(Component* component) {
+  components_.push_back(component);
+  for (auto& pass : passes_) pass.push_back(component);
+}
+
+namespace {
+
+// A pass's hook bit in Component::unused_hooks_.
+uint8_t HookBit(int pass) { return static_cast<uint8_t>(1u << pass); }
+
+}  // namespace
+
+void Scene::DropUnused(Pass pass) {
+  const uint8_t bit = HookBit(pass);
+  std::erase_if(passes_[pass], [bit](const Component* c) { return (c->unused_hooks_ & bit) != 0; });
+}
 
 void Scene::Destroy(SceneObject* object) {
   if (!object || object->destroyed_) return;
@@ -140,34 +156,43 @@ void Scene::EnsureStarted(Component& c) {
 // Components added while a pass runs wait for the next pass; the index loop stays valid
 // while the list grows.
 template <class Hook>
-void Scene::RunPass(Hook hook) {
-  const size_t count = components_.size();
+void Scene::RunPass(Pass pass, Hook hook) {
+  const std::vector<Component*>& list = passes_[pass];
+  const uint8_t bit = HookBit(pass);
+  const size_t count = list.size();
+  bool unused = false;
   for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
+    Component* c = list[i];
     if (!c->IsActiveAndEnabled()) continue;
     EnsureStarted(*c);
     if (c->IsActiveAndEnabled()) hook(*c);
+    unused = unused || (c->unused_hooks_ & bit);
   }
+  if (unused) DropUnused(pass);
 }
 
 void Scene::RunPhysicsStep() {
-  RunPass([](Component& c) { c.OnPhysicsStep(); });
+  RunPass(kPhysicsStepPass, [](Component& c) { c.OnPhysicsStep(); });
 }
 
 void Scene::RunUpdate() {
-  RunPass([](Component& c) { c.OnUpdate(); });
+  RunPass(kUpdatePass, [](Component& c) { c.OnUpdate(); });
 }
 
 void Scene::RunLateUpdate() {
-  RunPass([](Component& c) { c.OnLateUpdate(); });
+  RunPass(kLateUpdatePass, [](Component& c) { c.OnLateUpdate(); });
 }
 
 void Scene::RunOverlay() {
-  const size_t count = components_.size();
+  const std::vector<Component*>& list = passes_[kOverlayPass];
+  const size_t count = list.size();
+  bool unused = false;
   for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
+    Component* c = list[i];
     if (c->started_ && c->IsActiveAndEnabled()) c->OnOverlay();
+    unused = unused || (c->unused_hooks_ & HookBit(kOverlayPass));
   }
+  if (unused) DropUnused(kOverlayPass);
 }
 
 void Scene::FlushDestroyed() {
@@ -192,6 +217,7 @@ void Scene::FlushDestroyed() {
       }
     }
     std::erase_if(components_, [&](Component* c) { return gone.count(c) > 0; });
+    for (auto& pass : passes_) std::erase_if(pass, [&](Component* c) { return gone.count(c) > 0; });
     for (Component* c : comps) {
       SceneObject& owner = c->object();
       if (gone_objects.count(&owner)) continue;

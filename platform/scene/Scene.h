@@ -2,6 +2,8 @@
 // survive loads, the components in creation order, and the passes that call their hooks.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,8 +70,12 @@ class Scene {
   void Wake(SceneObject& object);
   void WakeTree(SceneObject& top);
   void WakePending();
+  // The frame passes, each with the components that may still have its hook, in creation
+  // order: one that turns out not to override it leaves that pass's list.
+  enum Pass { kUpdatePass, kPhysicsStepPass, kLateUpdatePass, kOverlayPass, kPasses };
   template <class Hook>
-  void RunPass(Hook hook);
+  void RunPass(Pass pass, Hook hook);
+  void DropUnused(Pass pass);
   static void EnsureStarted(Component& c);
   void MarkDestroyed(SceneObject& object);
   static void Retire(Component& c);
@@ -78,6 +84,7 @@ class Scene {
   std::string name_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Component*> components_;  // creation order; compacted at the end of a frame
+  std::array<std::vector<Component*>, kPasses> passes_;
   std::vector<SceneObject*> dormant_roots_;
   std::vector<SceneObject*> doomed_objects_;
   std::vector<Component*> doomed_components_;

@@ -2,7 +2,6 @@
 // controls, and the exit report's "car" section says where the car got to, exactly as the
 // same script drives it inside this process.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include "platform/overlay/ScreenImage.h"
 #include "platform/scene/Random.h"
 #include "tests/content/PistaConCoche.h"
+#include "tests/content/Programa.h"
 
 namespace fs = std::filesystem;
 using platform::Vector3;
@@ -68,14 +68,7 @@ std::string Guion() {
   return Toque(0.2, 1, acelerador, "began") + Toque(9.0, 2, derecha, "began") + Toque(9.4, 2, derecha, "ended");
 }
 
-std::string Correr(const std::string& argumentos) {
-  FILE* tubo = popen((std::string(ZORVEK_BINARY) + " " + argumentos).c_str(), "r");
-  std::string salida;
-  std::array<char, 4096> buffer;
-  for (size_t n; tubo && (n = fread(buffer.data(), 1, buffer.size(), tubo)) > 0;) salida.append(buffer.data(), n);
-  EXPECT_TRUE(tubo && WEXITSTATUS(pclose(tubo)) == 0);
-  return salida;
-}
+using programa::Correr;
 
 // The same script fed the way the program feeds it, frame by frame.
 Informe AquiMismo(const std::string& guion) {

@@ -35,4 +35,16 @@ TEST(ReportSectionsTest, ALaterSectionOfTheSameNameHidesTheEarlierWhileItLives) 
   ReportSections::Remove(viejo);
 }
 
+TEST(ReportSectionsTest, AKeptValueStaysUntilALiveSectionOfItsNameOrForgetKept) {
+  ReportSections::Keep("race", Json(1));
+  ReportSections::Keep("race", Json(2));
+  EXPECT_EQ(Informe(), "{\"race\":2}") << "kept again: the newer value";
+  const int vivo = ReportSections::Add("race", [] { return Json(3); });
+  ReportSections::Remove(vivo);
+  EXPECT_EQ(Informe(), "{}") << "a new live section drops the kept one";
+  ReportSections::Keep("race", Json(4));
+  ReportSections::ForgetKept();
+  EXPECT_EQ(Informe(), "{}");
+}
+
 }  // namespace

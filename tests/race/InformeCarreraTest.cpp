@@ -1,5 +1,6 @@
-// The race's section of the exit report: present while the race scene lives, gone with it,
-// and holding the race's figures as the rules left them.
+// The race's section of the exit report: present while the race scene lives, kept with its
+// last figures once the run has moved on, and holding the race's figures as the rules left
+// them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -51,7 +52,7 @@ TEST_F(InformeCarreraTest, AFinishedTimeTrialReportsItsCourseTimesStarsStuntsAnd
   EXPECT_NEAR(reloj->TiempoCronoNumerico() + VariablesGlobales::tiempo_empleado_desafio, 77, 1e-3);
 }
 
-TEST_F(InformeCarreraTest, TheSectionLivesAsLongAsTheRaceScene) {
+TEST_F(InformeCarreraTest, TheSectionOutlivesTheRaceSceneWithItsLastFiguresUntilTheNextRace) {
   EXPECT_EQ(Carrera(), "");
   Crear({.modo = TipoModoDesafio::libre});
   Frames(1);
@@ -62,7 +63,11 @@ TEST_F(InformeCarreraTest, TheSectionLivesAsLongAsTheRaceScene) {
   EXPECT_TRUE(Tiene(Carrera(), "\"finished\":false"));
   Segundos(kEsperaFinal);
   ASSERT_EQ(escenas_cargadas.size(), 1u);
-  EXPECT_EQ(Carrera(), "");
+  const std::string despues = Carrera();
+  EXPECT_TRUE(Tiene(despues, "\"abandoned\":true")) << despues;
+  Crear({.modo = TipoModoDesafio::objetivo_cronometrado});
+  Frames(1);
+  EXPECT_TRUE(Tiene(Carrera(), "\"abandoned\":false")) << "the next race reports itself";
 }
 
 }  // namespace

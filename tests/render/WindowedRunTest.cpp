@@ -64,11 +64,21 @@ TEST_F(WindowedRunTest, AWindowedRunWritesItsLastFrameAtTheWindowsSize) {
 
 TEST_F(WindowedRunTest, SecondsAreRealSecondsAtTheTargetFrameRate) {
   const fs::path dir = FreshDir("seconds");
-  const Outcome run = Zorvek("--seconds 0.5 --screen 320x200 --report --data-dir " + dir.string());
+  const Outcome run = Zorvek("--scene PISTA_PRUEBAS --seconds 3 --screen 320x200 --report --data-dir " + dir.string());
   ASSERT_EQ(run.status, 0);
   const long long frames = ReportedFrames(run.out);
-  EXPECT_GT(frames, 3);
-  EXPECT_LE(frames, 0.5 * 60 + 3) << "faster than the target frame rate of 60";
+  EXPECT_GT(frames, 5);
+  EXPECT_LE(frames, 3 * 60 + 3) << "faster than the target frame rate of 60";
+}
+
+// However long a frame takes to draw, it lasts exactly the given time: a windowed run
+// replays a headless one.
+TEST_F(WindowedRunTest, AGivenFrameTimeIsKeptExactlyInAWindowToo) {
+  const fs::path dir = FreshDir("dt");
+  const Outcome run =
+      Zorvek("--scene PISTA_PRUEBAS --dt 0.05 --seconds 1 --screen 320x200 --report --data-dir " + dir.string());
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(ReportedFrames(run.out), 20);
 }
 
 TEST_F(WindowedRunTest, AHeadlessRunCannotTakeAScreenshot) {

@@ -1,10 +1,16 @@
 // The 3D view as drawn: faces, light, sky, fog, cameras and their projection, materials
-// through renderers, and static batches that still follow their objects.
+// through renderers, static batches that still follow their objects (and are drawn whole
+// when one renderer spans many of their regions), and the world drawn at a lower render
+// scale under a full-resolution overlay.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "RenderFixture.h"
+#include "platform/overlay/ScreenImage.h"
+#include "platform/render/TextureImage.h"
 
 using platform::Camera;
 using platform::CameraClearFlags;
@@ -239,4 +245,110 @@ TEST_F(WorldRenderingTest, AStaticBoxThatMovesOrHidesIsDrawnWhereItIsNow) {
   box->object().SetActive(true);
   EXPECT_TRUE(Near(pixel(Draw(), Vector3(1.5f, 0.5f, -0.4f)), Color{0, 0, 0, 1}));
   EXPECT_TRUE(Near(pixel(Draw(), Vector3(0, -1.5f, -0.25f)), kRed));
+}
+
+// A static ground far bigger than a batch region is cut into regions; every piece must
+// still be drawn, and drawn where the ground is after it moves.
+TEST_F(WorldRenderingTest, AStaticGroundSpanningManyBatchRegionsIsDrawnWholeWhereItIs) {
+  Camera* camera = AddCamera(Vector3(0, 100, 0), Vector3(90, 0, 0));
+  camera->orthographic = true;
+  camera->orthographic_size = 300;
+  camera->far_clip_plane = 500;
+  camera->clear_flags = CameraClearFlags::solid_color;
+  camera->background_color = Color{0, 0, 0, 1};
+  platform::SceneObject* ground = scene().CreateObject("Suelo");
+  ground->AddComponent<platform::MeshRenderer>(platform::MeshBuilder::Plane({1000, 1000}, {1, 1}, 16),
+                                               Paint("Rojo", kRed, Material::Shading::unlit), true);
+  auto covered = [&](const Frame& f, float from_x, float to_x) {
+    int red = 0, total = 0;
+    for (float x = from_x; x <= to_x; x += 37) {
+      for (float z = -290; z <= 290; z += 37, ++total) {
+        const Vector3 s = camera->WorldToScreenPoint(Vector3(x, 0, z));
+        if (Near(f.At(static_cast<int>(s.x), static_cast<int>(s.y)), kRed)) ++red;
+      }
+    }
+    return red == total;
+  };
+  const Frame whole = Draw();
+  whole.Save("ground_in_regions");
+  EXPECT_TRUE(covered(whole, -490, 490)) << "a piece of the ground is missing";
+  ground->transform().SetPosition(Vector3(600, 0, 0));
+  const Frame moved = Draw();
+  EXPECT_TRUE(covered(moved, 110, 520));
+  const Vector3 left = camera->WorldToScreenPoint(Vector3(-200, 0, 0));
+  EXPECT_TRUE(Near(moved.At(static_cast<int>(left.x), static_cast<int>(left.y)), Color{0, 0, 0, 1}))
+      << "a piece stayed where the ground was";
+}
+
+// At half scale the world is drawn into a quarter of the pixels and stretched: it still
+// fills the frame where the camera puts it, while an overlay image keeps its exact edges.
+TEST_F(WorldRenderingTest, AtAReducedRenderScaleTheWorldIsStretchedUnderASharpOverlay) {
+  renderer.SetRenderScale(0.5f);
+  Camera* camera = AddCamera(Vector3(0, 0, -5), Vector3(0));
+  camera->clear_flags = CameraClearFlags::solid_color;
+  camera->background_color = Color{0, 0, 0, 1};
+  AddBox("Caja", Vector3(1.5f, 0.5f, 0), Vector3(1), Paint("Rojo", kRed, Material::Shading::unlit));
+  auto* image = scene().CreateObject("Verde")->AddComponent<platform::ScreenImage>();
+  image->texture = platform::TextureImage::Register("Pruebas/VerdeEscala",
+                                                    std::make_shared<platform::TextureImage>(4, 4, Color{0, 1, 0, 1}));
+  image->pixel_inset = platform::Rect{101, 51, 100, 60};
+  const Frame frame = Draw();
+  frame.Save("half_render_scale");
+  EXPECT_FLOAT_EQ(renderer.Stats().render_scale, 0.5f);
+  ASSERT_EQ(frame.width, kWidth);
+  ASSERT_EQ(frame.height, kHeight);
+  const Vector3 box = camera->WorldToScreenPoint(Vector3(1.5f, 0.5f, -0.5f));
+  EXPECT_TRUE(Near(frame.At(static_cast<int>(box.x), static_cast<int>(box.y)), kRed));
+  const Vector3 beside = camera->WorldToScreenPoint(Vector3(-1.5f, 0.5f, -0.5f));
+  EXPECT_TRUE(Near(frame.At(static_cast<int>(beside.x), static_cast<int>(beside.y)), Color{0, 0, 0, 1}));
+  const struct {
+    int x, y;
+    bool green;
+  } edges[] = {{101, 51, true}, {200, 110, true}, {100, 80, false}, {201, 80, false}, {150, 50, false}, {150, 111, false}};
+  for (const auto& e : edges) {
+    EXPECT_TRUE(Near(frame.At(e.x, e.y), e.green ? Color{0, 1, 0, 1} : Color{0, 0, 0, 1}, 0.02f)) << e.x << "," << e.y;
+  }
+}
+
+// Meshes upload once and again only when changed: an edited mesh that kept its old
+// buffers would keep its old colour, and one that grew would lose its new triangles.
+TEST_F(WorldRenderingTest, AMeshEditedAfterItWasDrawnIsDrawnAsItIsNow) {
+  Camera* camera = AddCamera(Vector3(0, 0, -5), Vector3(0));
+  camera->clear_flags = CameraClearFlags::solid_color;
+  camera->background_color = Color{0, 0, 0, 1};
+  platform::MeshRenderer* box = AddBox("Caja", Vector3(0), Vector3(1), Paint("Blanco", Color{1, 1, 1, 1}, Material::Shading::unlit));
+  const Vector3 center = camera->WorldToScreenPoint(Vector3(0, 0, -0.5f));
+  const Vector3 right = camera->WorldToScreenPoint(Vector3(1.5f, 0, -0.5f));
+  auto at = [](const Frame& f, Vector3 p) { return f.At(static_cast<int>(p.x), static_cast<int>(p.y)); };
+  EXPECT_TRUE(Near(at(Draw(), center), Color{1, 1, 1, 1}));
+
+  box->mesh->colors.assign(box->mesh->VertexCount(), kRed);
+  box->mesh->Changed();
+  Frame frame = Draw();
+  EXPECT_TRUE(Near(at(frame, center), kRed)) << at(frame, center);
+  EXPECT_TRUE(Near(at(frame, right), Color{0, 0, 0, 1}));
+
+  box->mesh->Append(*platform::MeshBuilder::Box(Vector3(1), Color{0, 1, 0, 1}), glm::translate(glm::mat4(1), Vector3(1.5f, 0, 0)));
+  frame = Draw();
+  EXPECT_TRUE(Near(at(frame, center), kRed)) << at(frame, center);
+  EXPECT_TRUE(Near(at(frame, right), Color{0, 1, 0, 1})) << at(frame, right);
+}
+
+// The offscreen picture goes when the world is drawn at full resolution again and comes
+// back when it is scaled down once more; each frame shows the box where it is.
+TEST_F(WorldRenderingTest, SwitchingTheRenderScaleBackAndForthKeepsDrawingTheWorld) {
+  Camera* camera = AddCamera(Vector3(0, 0, -5), Vector3(0));
+  camera->clear_flags = CameraClearFlags::solid_color;
+  camera->background_color = Color{0, 0, 0, 1};
+  AddBox("Caja", Vector3(1.5f, 0.5f, 0), Vector3(1), Paint("Rojo", kRed, Material::Shading::unlit));
+  const Vector3 box = camera->WorldToScreenPoint(Vector3(1.5f, 0.5f, -0.5f));
+  const Vector3 beside = camera->WorldToScreenPoint(Vector3(-1.5f, 0.5f, -0.5f));
+  for (float scale : {0.5f, 1.0f, 0.5f, 1.0f}) {
+    SCOPED_TRACE(scale);
+    renderer.SetRenderScale(scale);
+    const Frame frame = Draw();
+    EXPECT_FLOAT_EQ(renderer.Stats().render_scale, scale);
+    EXPECT_TRUE(Near(frame.At(static_cast<int>(box.x), static_cast<int>(box.y)), kRed));
+    EXPECT_TRUE(Near(frame.At(static_cast<int>(beside.x), static_cast<int>(beside.y)), Color{0, 0, 0, 1}));
+  }
 }

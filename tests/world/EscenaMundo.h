@@ -18,11 +18,23 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
+#include "state/Tipos.h"
 #include "tests/state/EstadoGlobalGuardado.h"
 
 namespace mundo {
 
 constexpr double kFrame = 1.0 / 60;
+
+// The three generated maps, named for parameterised tests.
+struct Escenario {
+  const char* nombre;
+  TipoEscenarioDesafio tipo;
+};
+inline constexpr Escenario kEscenarios[] = {
+    {"city", TipoEscenarioDesafio::ciudad},
+    {"skeleton_city", TipoEscenarioDesafio::ciudad_esqueleto},
+    {"container_depot", TipoEscenarioDesafio::deposito_contenedores},
+};
 
 class EscenaMundo {
  public:

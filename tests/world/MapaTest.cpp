@@ -23,15 +23,8 @@ constexpr float kAnillo = kBorde + 4 + 8;      // the ring road's centre line
 constexpr float kFachada = kAnillo + 8 + 4;    // the perimeter buildings' fronts
 constexpr float kFondoPerimetro = 26;
 
-struct Escenario {
-  const char* nombre;
-  TipoEscenarioDesafio tipo;
-};
-const Escenario kEscenarios[] = {
-    {"city", TipoEscenarioDesafio::ciudad},
-    {"skeleton_city", TipoEscenarioDesafio::ciudad_esqueleto},
-    {"container_depot", TipoEscenarioDesafio::deposito_contenedores},
-};
+using mundo::Escenario;
+using mundo::kEscenarios;
 
 class MapaTest : public ::testing::TestWithParam<Escenario> {
  protected:

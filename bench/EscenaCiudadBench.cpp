@@ -1,0 +1,66 @@
+// Loading the whole race scene headless, as a race starts: the three generated worlds with
+// the chosen map, the challenge's course and gates, the HUD, the rules and the player's car,
+// then the first frame. Goal: at most 200 ms. The first load of a process also makes the
+// shared meshes and pictures, so it is measured on its own.
+#include <benchmark/benchmark.h>
+
+#include "content/Content.h"
+#include "content/EscenaCiudad.h"
+#include "platform/input/Screen.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Log.h"
+#include "platform/store/Preferences.h"
+#include "state/VariablesGlobales.h"
+#include "state/VariablesGlobalesCoches.h"
+
+namespace {
+
+struct Partida {
+  TipoModoDesafio modo;
+  TipoClase clase;
+  int desafio;
+};
+
+// Free drive in the city, the first city time trial, a skeleton-city and a depot time trial.
+constexpr Partida kPartidas[] = {
+    {TipoModoDesafio::libre, TipoClase::cuatro, 0},
+    {TipoModoDesafio::objetivo_cronometrado, TipoClase::uno, 0},
+    {TipoModoDesafio::objetivo_cronometrado, TipoClase::dos, 0},
+    {TipoModoDesafio::objetivo_cronometrado, TipoClase::dos, 3},
+};
+
+void Preparar(const Partida& p) {
+  platform::Log::SetQuiet(true);
+  platform::Preferences::Install(nullptr);
+  platform::Screen::SetSize(1280, 720);
+  RegisterContent();
+  VariablesGlobales::tipo_modo_desafio = p.modo;
+  VariablesGlobales::tipo_escenario_modo_libre = TipoEscenarioDesafio::ciudad;
+  VariablesGlobalesCoches::tipo_clase_seleccionada = p.clase;
+  VariablesGlobalesCoches::coche_seleccionado = 0;
+  VariablesGlobales::desafio_activo = p.desafio;
+}
+
+void BM_FirstLoadOfTheRaceScene(benchmark::State& state) {
+  Preparar(kPartidas[0]);
+  for (auto _ : state) {
+    platform::Engine engine;
+    engine.LoadScene(EscenaCiudad::kNombre);
+    engine.Frame(1.0 / 60);
+  }
+}
+BENCHMARK(BM_FirstLoadOfTheRaceScene)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_LoadRaceSceneAndFirstFrame(benchmark::State& state) {
+  Preparar(kPartidas[state.range(0)]);
+  platform::Engine engine;
+  engine.LoadScene(EscenaCiudad::kNombre);
+  for (auto _ : state) {
+    engine.LoadScene(EscenaCiudad::kNombre);
+    engine.Frame(1.0 / 60);
+  }
+  state.counters["objects"] = static_cast<double>(engine.scene().ObjectCount());
+}
+BENCHMARK(BM_LoadRaceSceneAndFirstFrame)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+}  // namespace

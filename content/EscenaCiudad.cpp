@@ -1,0 +1,168 @@
+#include "content/EscenaCiudad.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "camera/CambioCamara.h"
+#include "content/CamaraExterior.h"
+#include "content/CheckPoints.h"
+#include "content/HUDCarrera.h"
+#include "content/HUDControlesCoche.h"
+#include "content/sounds/Sounds.h"
+#include "content/world/MundoGenerado.h"
+#include "hud/GUICarrera.h"
+#include "hud/IndicadoresCheckpoints.h"
+#include "platform/overlay/ScreenText.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Material.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
+#include "platform/sound/AudioClip.h"
+#include "platform/sound/AudioSource.h"
+#include "race/ConfiguradorPartida.h"
+#include "race/Cronometro.h"
+#include "race/GameLogic.h"
+#include "race/GestionCheckPoints.h"
+#include "race/GestionadorDesafios.h"
+#include "race/GestionadorModoJuego.h"
+#include "race/GestionarSalida.h"
+#include "race/InformeCarrera.h"
+#include "state/Tipos.h"
+#include "vehicle/SistemaVoltearCoche.h"
+#include "world/ConfiguracionRenderSetting.h"
+#include "world/RecorridoDesafio.h"
+
+using platform::Scene;
+using platform::SceneObject;
+
+namespace {
+
+// The scenario roots the later worlds fill; empty for now.
+constexpr const char* kEscenarioPuerto = "EscenarioPuerto";
+constexpr const char* kEscenarioIndustrial = "EscenarioIndustrial";
+constexpr const char* kEscenarioAeropuerto = "EscenarioAeropuerto";
+
+constexpr TipoClase kClases[] = {TipoClase::uno, TipoClase::dos, TipoClase::tres, TipoClase::cuatro};
+constexpr int kCochesIA = 4;
+
+SceneObject* Inactivo(Scene& scene, const std::string& nombre, SceneObject* padre = nullptr) {
+  SceneObject* o = scene.CreateObject(nombre, padre);
+  o->SetActive(false);
+  return o;
+}
+
+SceneObject* Sonido(Scene& scene, const std::string& nombre, const char* clip, bool bucle) {
+  SceneObject* objeto = scene.CreateObject(nombre);
+  auto* fuente = objeto->AddComponent<platform::AudioSource>();
+  fuente->SetClip(platform::Resources::Get<platform::AudioClip>(clip));
+  fuente->SetLoop(bucle);
+  fuente->SetPlayOnEnable(bucle);
+  return objeto;
+}
+
+// A challenge's object group: its course layout runs first, when the group is switched
+// on, and places the start points and the checkpoint placement points below it.
+SceneObject* GrupoDesafio(Scene& scene, const std::string& nombre, TipoClase clase, int indice,
+                          GestionadorCiudades* ciudades) {
+  SceneObject* grupo = Inactivo(scene, nombre);
+  auto* recorrido = grupo->AddComponent<RecorridoDesafio>();
+  recorrido->clase = clase;
+  recorrido->indice = indice;
+  recorrido->gestionador = ciudades;
+  scene.CreateObject("PuntoInstanciarPlayer", grupo);
+  if (indice < 0) return grupo;
+  for (int i = 0; i < kCochesIA; ++i) scene.CreateObject("PuntoInstanciarIA" + std::to_string(i), grupo);
+  auto* checkpoints = scene.CreateObject("GestionCheckPointsRecorrido", grupo)->AddComponent<GestionCheckPoints>();
+  checkpoints->prefab_checkpoint = CheckPoints::kPlantilla;
+  checkpoints->prefab_checkpoint_versus = CheckPoints::kPlantillaVersus;
+  return grupo;
+}
+
+void CrearDesafios(Scene& scene, GestionadorDesafios& desafios, GestionadorCiudades* ciudades) {
+  desafios.desafio_libre = GrupoDesafio(scene, "DesafioLibre", TipoClase::uno, -1, ciudades);
+  std::vector<SceneObject*>* grupos[] = {&desafios.array_desafios_clase_1, &desafios.array_desafios_clase_2,
+                                         &desafios.array_desafios_clase_3, &desafios.array_desafios_clase_4};
+  for (int c = 0; c < 4; ++c) {
+    for (int i = 0; i < EscenaCiudad::kDesafiosPorClase; ++i) {
+      const std::string nombre = "Desafio_Clase_" + std::to_string(c + 1) + "_" + std::to_string(i);
+      grupos[c]->push_back(GrupoDesafio(scene, nombre, kClases[c], i, ciudades));
+    }
+  }
+}
+
+// The minimap shows the world itself from above; the base material only carries the
+// scenario's picture name for the map's frame.
+void CrearMiniMapa(GestionadorDesafios& desafios) {
+  desafios.base_minimap = std::make_shared<platform::Material>("BaseMinimap");
+  desafios.textura_ciudad = {"Minimap/Ciudad", 0, 0};
+  desafios.textura_industrial = {"Minimap/Industrial", 0, 0};
+  desafios.textura_aeropuerto = {"Minimap/Aeropuerto", 0, 0};
+  desafios.textura_puerto = {"Minimap/Puerto", 0, 0};
+}
+
+// The traffic, the police and their minimap markers arrive with the AI drivers.
+void CrearGruposIA(Scene& scene, GestionadorDesafios& desafios) {
+  desafios.ia_ciudad = Inactivo(scene, "IACiudad");
+  desafios.ia_policia = Inactivo(scene, "IAPolicia");
+  desafios.elementos_minimap_policia = Inactivo(scene, "ElementosMiniMapPolicia");
+  desafios.sonido_ambiental_0 = Sonido(scene, "SonidoAmbiental_0", sonidos::kAmbiental0, true);
+  desafios.sonido_ambiental_1 = Sonido(scene, "SonidoAmbiental_1", sonidos::kAmbiental1, true);
+  desafios.sonido_ambiental_0->SetActive(false);
+  desafios.sonido_ambiental_1->SetActive(false);
+}
+
+void CrearEntorno(Scene& scene, const MundoGenerado& mundo, SceneObject* game_logic, const HUDCarrera& hud) {
+  auto* desafios = scene.CreateObject("GestionadorDesafios")->AddComponent<GestionadorDesafios>();
+  desafios->escenario_ciudad = mundo.escenario_ciudad;
+  desafios->escenario_ciudad_esqueleto = mundo.escenario_ciudad_esqueleto;
+  desafios->escenario_deposito_contenedores = mundo.escenario_deposito_contenedores;
+  desafios->escenario_puerto = scene.CreateObject(kEscenarioPuerto);
+  desafios->escenario_industrial = scene.CreateObject(kEscenarioIndustrial);
+  desafios->escenario_aeropuerto = scene.CreateObject(kEscenarioAeropuerto);
+  CrearMiniMapa(*desafios);
+  CrearGruposIA(scene, *desafios);
+  CrearDesafios(scene, *desafios, mundo.gestionador);
+  auto* modo = game_logic->AddComponent<GestionadorModoJuego>();
+  modo->indicador_checkpoints = hud.indicadores ? &hud.indicadores->object() : nullptr;
+  modo->objeto_crono = hud.gui && hud.gui->hud_crono ? &hud.gui->hud_crono->object() : nullptr;
+  modo->indicador_players_ia_versus = Inactivo(scene, "IndicadorPlayersIAVersus", hud.grupo_hud);
+}
+
+// The rules, in the order they must wake: the start gate and the clock before the referee
+// takes them; the report last.
+SceneObject* CrearGameLogic(Scene& scene, const HUDControlesCoche& controles) {
+  SceneObject* game_logic = scene.CreateObject("GameLogic");
+  game_logic->AddComponent<GestionarSalida>();
+  game_logic->AddComponent<Cronometro>();
+  game_logic->AddComponent<SistemaVoltearCoche>()->boton_voltear_coche = controles.boton_voltear_coche;
+  game_logic->AddComponent<CambioCamara>();
+  return game_logic;
+}
+
+void Construir(Scene& scene) {
+  platform::Engine::Current().SetPhysics(std::make_unique<platform::PhysicsWorld>());
+  CamaraExterior::Crear(scene);
+  scene.CreateObject("ConfiguracionRenderSetting")->AddComponent<ConfiguracionRenderSetting>();
+  // The city is built as it wakes, before anything below looks at the world.
+  const MundoGenerado mundo = MundoGenerado::Crear(scene);
+  Sonido(scene, "EfectoHUD", sonidos::kEfectoHUD, false);
+  const HUDControlesCoche controles = HUDControlesCoche::Crear(scene);
+  SceneObject* game_logic = CrearGameLogic(scene, controles);
+  const HUDCarrera hud = HUDCarrera::Crear(scene, game_logic, controles);
+  game_logic->AddComponent<GameLogic>();
+  game_logic->AddComponent<InformeCarrera>();
+  // The checkpoint indicator is already up when the course builds its gates.
+  CrearEntorno(scene, mundo, game_logic, hud);
+  scene.CreateObject("ConfiguradorPartida")->AddComponent<ConfiguradorPartida>();
+}
+
+}  // namespace
+
+void EscenaCiudad::Registrar() {
+  CheckPoints::Registrar();
+  platform::Scenes::Register(kNombre, Construir);
+}

@@ -1,0 +1,167 @@
+// The autopilot plays whole time trials through the real program, headless, and the
+// report must show each one finished the way a player finishes it; on the test ground it
+// gets a car off its roof with the flip button.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "app/Autopiloto.h"
+#include "content/EscenaCiudad.h"
+#include "platform/store/Preferences.h"
+#include "state/VariablesGlobales.h"
+#include "tests/content/PistaConCoche.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Zorvek(const std::string& args, int& status) {
+  FILE* pipe = popen((std::string(ZORVEK_BINARY) + " " + args + " 2>/dev/null").c_str(), "r");
+  std::string out;
+  std::array<char, 4096> buf;
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) out.append(buf.data(), n);
+  const int raw = pclose(pipe);
+  status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return out;
+}
+
+// The JSON object that follows `"key":` in `json`, braces and all; empty if there is none.
+std::string Object(const std::string& json, const std::string& key) {
+  const size_t at = json.find("\"" + key + "\":{");
+  if (at == std::string::npos) return "";
+  const size_t start = json.find('{', at);
+  int depth = 0;
+  for (size_t i = start; i < json.size(); ++i) {
+    if (json[i] == '{') ++depth;
+    if (json[i] == '}' && --depth == 0) return json.substr(start, i - start + 1);
+  }
+  return "";
+}
+
+// The value text of a member of a flat part of an object ("" if absent).
+std::string Member(const std::string& object, const std::string& key) {
+  const std::string tag = "\"" + key + "\":";
+  const size_t at = object.find(tag);
+  if (at == std::string::npos) return "";
+  const size_t start = at + tag.size();
+  return object.substr(start, object.find_first_of(",}", start) - start);
+}
+
+double Number(const std::string& object, const std::string& key) {
+  const std::string text = Member(object, key);
+  return text.empty() ? -1 : std::stod(text);
+}
+
+struct TimeTrial {
+  const char* name;
+  const char* clase;
+  int challenge;
+  const char* scenario;
+};
+
+void PrintTo(const TimeTrial& trial, std::ostream* os) { *os << trial.name; }
+
+class AutopilotoTest : public testing::TestWithParam<TimeTrial> {};
+
+// The first time trial of the city, and the shortest ones of the skeleton city and the
+// container depot, each from a fresh store.
+TEST_P(AutopilotoTest, FinishesTheTimeTrialThroughTheOnScreenControls) {
+  const TimeTrial& trial = GetParam();
+  const fs::path dir = fs::path(ZORVEK_TEST_TMP) / "autopilot" / trial.name;
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  int status = 0;
+  const std::string out =
+      Zorvek(std::string("--headless --set tipo_clase_seleccionada=") + trial.clase +
+              " --set desafio_activo=" + std::to_string(trial.challenge) +
+              " --set tipo_modo_desafio=objetivo_cronometrado --scene ESCENA_CIUDAD --autopilot --seconds 200"
+              " --report --seed 1 --data-dir " + dir.string(),
+          status);
+  ASSERT_EQ(status, 0) << out;
+  const std::string race = Object(out, "race");
+  ASSERT_FALSE(race.empty()) << out;
+  EXPECT_EQ(Member(race, "scenario"), std::string("\"") + trial.scenario + "\"") << race;
+  EXPECT_EQ(Member(race, "finished"), "true") << race;
+  EXPECT_EQ(Member(race, "abandoned"), "false") << race;
+  EXPECT_GT(Number(race, "checkpoints_total"), 0) << race;
+  EXPECT_EQ(Number(race, "checkpoints"), Number(race, "checkpoints_total")) << race;
+  EXPECT_GE(Number(race, "stars"), 1) << race;
+  EXPECT_GT(Number(race, "time_used"), 0) << race;
+  EXPECT_EQ(Number(Object(out, "prefs"), "CarrerasDisputadas"), 1) << out;
+  EXPECT_EQ(Member(out, "scene"), "\"ESCENA_INTERMEDIA_INTERSTICIAL\"") << out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, AutopilotoTest,
+                         testing::Values(TimeTrial{"City", "uno", 0, "ciudad"},
+                                         TimeTrial{"SkeletonCity", "dos", 0, "ciudad_esqueleto"},
+                                         TimeTrial{"ContainerDepot", "dos", 5, "deposito_contenedores"}),
+                         [](const testing::TestParamInfo<TimeTrial>& p) { return p.param.name; });
+
+// The flip acts only once every finger is off the screen, and only for a car that is not on
+// its four wheels: the autopilot must lift its pedal fingers and tap the button.
+TEST(AutopilotoVolteoTest, PutsACarLyingOnItsRoofBackOnItsWheelsWithTheFlipButton) {
+  pista::PistaConCoche pista(1, 0);
+  ASSERT_TRUE(pista.Completo());
+  Autopiloto autopiloto;
+  pista.engine.SetFrameStart([&] {
+    autopiloto.Paso();
+    platform::Input::BeginFrame();
+  });
+  ASSERT_TRUE(pista.EsperarSalida());
+  pista.Segundos(6);  // long enough for a safe pose to be kept on the way
+  ASSERT_GT(pista.Velocidad(), 10) << "the autopilot drives off on its own";
+  const platform::Vector3 pose_segura = pista.voltear->posicion_correcta;
+  pista.objeto->transform().SetPositionAndRotation(pista.Posicion() + platform::Vector3(0, 1, 0),
+                                                   platform::math::Euler(0, 0, 180));
+  pista.cuerpo->SetVelocity(platform::Vector3(0));
+  pista.cuerpo->SetAngularVelocity(platform::Vector3(0));
+  pista.Segundos(0.5);
+  ASSERT_GT(pista.Inclinacion(), 150) << "the car lies on its roof";
+  EXPECT_TRUE(pista.Hasta(
+      [&] { return pista.Inclinacion() < 10 && glm::length(pista.Posicion() - pose_segura) < 1; }, 5));
+}
+
+// Stunts charge the nitro in a race; here the bar is filled on the grid. The autopilot fires
+// it with a tap once the race is on and the road ahead runs straight.
+TEST(AutopilotoNitroTest, FiresAFullChargeOnAStraightOfTheCourse) {
+  EstadoGlobalGuardado estado;
+  setenv("ALSOFT_DRIVERS", "null", 0);
+  platform::Log::SetQuiet(true);
+  platform::Preferences::Install(nullptr);
+  platform::Input::Reset();
+  platform::Screen::SetSize(1280, 720);
+  RegisterContent();
+  VariablesGlobales::tipo_modo_desafio = TipoModoDesafio::objetivo_cronometrado;
+  VariablesGlobalesCoches::tipo_clase_seleccionada = TipoClase::uno;
+  VariablesGlobalesCoches::coche_seleccionado = 0;
+  VariablesGlobales::desafio_activo = 0;
+  platform::Engine engine;
+  Autopiloto autopiloto;
+  engine.SetFrameStart([&] {
+    autopiloto.Paso();
+    platform::Input::BeginFrame();
+  });
+  engine.LoadScene(EscenaCiudad::kNombre);
+  engine.Frame(pista::PistaConCoche::kFrame);
+  platform::SceneObject* coche = platform::Objects::FindWithTag("Player");
+  Nitro* nitro = coche ? coche->GetComponent<Nitro>() : nullptr;
+  const GestionarSalida* salida = engine.scene().FindComponent<GestionarSalida>();
+  ASSERT_TRUE(nitro && salida);
+  nitro->nivel_carga_nitro = 100;
+  bool antes_de_la_salida = false;
+  while (!nitro->GetNitroActivada() && engine.time().game_time < 30) {
+    engine.Frame(pista::PistaConCoche::kFrame);
+    antes_de_la_salida = antes_de_la_salida || (nitro->GetNitroActivada() && !salida->GetSalidaPermitida());
+  }
+  EXPECT_TRUE(nitro->GetNitroActivada());
+  EXPECT_FALSE(antes_de_la_salida) << "a boost on the grid goes nowhere";
+  EXPECT_LT(std::fabs(coche->GetComponent<ControlCochePlayer>()->input_giro), 0.1f) << "fired in a bend";
+}
+
+}  // namespace

@@ -1,0 +1,218 @@
+// The race scene as the game builds it, for free drives and challenges in the three
+// generated scenarios: what it switches on, where it puts the car, the course it lays out,
+// and a free drive ended from the pause menu through touches, in this process and in the
+// real program.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "content/Content.h"
+#include "content/EscenaCiudad.h"
+#include "hud/GUICarrera.h"
+#include "hud/HUDCheckpoint.h"
+#include "menus/MenuAjustes_Y_Pausa.h"
+#include "platform/input/Input.h"
+#include "platform/input/Screen.h"
+#include "platform/overlay/Overlay.h"
+#include "platform/overlay/ScreenImage.h"
+#include "platform/overlay/ScreenText.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Log.h"
+#include "platform/scene/Objects.h"
+#include "platform/scene/Random.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/store/Preferences.h"
+#include "race/GameLogic.h"
+#include "race/GestionCheckPoints.h"
+#include "state/VariablesGlobales.h"
+#include "state/VariablesGlobalesCoches.h"
+#include "tests/content/Programa.h"
+#include "tests/state/EstadoGlobalGuardado.h"
+#include "world/GestionadorCiudades.h"
+#include "world/RedViaria.h"
+
+namespace fs = std::filesystem;
+using platform::Objects;
+using platform::SceneObject;
+using platform::Vector2;
+using platform::Vector3;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr double kSalida = 6;  // the start gate
+constexpr const char* kRaices[] = {"EscenarioCiudad",   "EscenarioPuerto",          "EscenarioIndustrial",
+                                   "EscenarioCiudadEsqueleto", "EscenarioDepositoContenedores", "EscenarioAeropuerto"};
+
+struct Partida {
+  const char* nombre;
+  TipoModoDesafio modo;
+  TipoClase clase;
+  int desafio;
+  TipoEscenarioDesafio escenario;  // free drive's choice, or what the catalogue says
+};
+
+constexpr Partida kPartidas[] = {
+    {"free drive, city", TipoModoDesafio::libre, TipoClase::cuatro, 0, TipoEscenarioDesafio::ciudad},
+    {"free drive, skeleton city", TipoModoDesafio::libre, TipoClase::cuatro, 0, TipoEscenarioDesafio::ciudad_esqueleto},
+    {"free drive, depot", TipoModoDesafio::libre, TipoClase::dos, 0, TipoEscenarioDesafio::deposito_contenedores},
+    {"time trial uno 0, city", TipoModoDesafio::objetivo_cronometrado, TipoClase::uno, 0, TipoEscenarioDesafio::ciudad},
+    {"time trial dos 0, skeleton city", TipoModoDesafio::objetivo_cronometrado, TipoClase::dos, 0,
+     TipoEscenarioDesafio::ciudad_esqueleto},
+    {"time trial dos 3, depot", TipoModoDesafio::objetivo_cronometrado, TipoClase::dos, 3,
+     TipoEscenarioDesafio::deposito_contenedores},
+    {"race uno 2, city", TipoModoDesafio::versus, TipoClase::uno, 2, TipoEscenarioDesafio::ciudad},
+};
+
+class EscenaCiudadTest : public ::testing::Test {
+ protected:
+  EscenaCiudadTest() {
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    platform::Log::SetQuiet(true);
+    platform::Preferences::Install(nullptr);
+    platform::Screen::SetSize(1280, 720);
+    platform::Input::Reset();
+    platform::Random::Seed(3);
+    RegisterContent();
+    engine.AddLoadedListener([this](const std::string& escena) { cargadas.emplace_back(escena, Ahora()); });
+  }
+  ~EscenaCiudadTest() override { platform::Input::Reset(); }
+
+  void Cargar(const Partida& p) {
+    VariablesGlobales::tipo_modo_desafio = p.modo;
+    VariablesGlobalesCoches::tipo_clase_seleccionada = p.clase;
+    VariablesGlobalesCoches::coche_seleccionado = 0;
+    VariablesGlobales::desafio_activo = p.desafio;
+    VariablesGlobales::tipo_escenario_modo_libre = p.escenario;
+    ASSERT_TRUE(engine.LoadScene(EscenaCiudad::kNombre));
+    inicio = Ahora();
+    engine.SetFrameStart([] {
+      platform::Input::BeginFrame();
+      platform::Overlay::BeginFrame();
+    });
+  }
+  double Ahora() { return engine.time().unscaled_time; }
+  // `t` seconds after the scene was loaded.
+  void Hasta(double t) {
+    while (Ahora() + 1e-9 < inicio + t) engine.Frame(kFrame);
+  }
+  static bool Activo(const char* nombre) {
+    const SceneObject* o = engine_scene_find(nombre);
+    return o && o->ActiveInHierarchy();
+  }
+  static const SceneObject* engine_scene_find(const char* nombre) {
+    return platform::Engine::Current().scene().Find(nombre);
+  }
+
+  EstadoGlobalGuardado estado;
+  platform::Engine engine;
+  std::vector<std::pair<std::string, double>> cargadas;
+  double inicio = 0;
+};
+
+// The car waits at its start point on a road of the map, the one scenario root is shown,
+// and the course and HUD pieces the mode uses are up.
+TEST_F(EscenaCiudadTest, EachPlayStandsTheCarOnTheChosenMapsRoadsWithItsCourse) {
+  for (const Partida& p : kPartidas) {
+    SCOPED_TRACE(p.nombre);
+    Cargar(p);
+    Hasta(2);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(Activo(kRaices[i]), i == static_cast<int>(p.escenario)) << kRaices[i];
+    const SceneObject* coche = Objects::FindWithTag("Player");
+    ASSERT_NE(coche, nullptr);
+    const auto* ciudades = engine_scene_find("GestionadorCiudades")->GetComponent<GestionadorCiudades>();
+    const RedViaria red = ciudades->GetRedViaria();
+    const Vector3 en = coche->transform().Position();
+    const Vector3 camino = red.PuntoMasCercano(en);
+    EXPECT_LT(glm::distance(Vector2(en.x, en.z), Vector2(camino.x, camino.z)), 8.0f) << "on a road";
+    EXPECT_NEAR(en.y, camino.y, 1.5f) << "resting on it, not falling";
+
+    const bool libre = p.modo == TipoModoDesafio::libre;
+    EXPECT_EQ(Activo("IndicadoresCheckpoints"), !libre);
+    const SceneObject* recorrido = Objects::Find("GestionCheckPointsRecorrido");
+    ASSERT_EQ(recorrido != nullptr, !libre);
+    if (recorrido) {
+      const auto* checkpoints = recorrido->GetComponent<GestionCheckPoints>();
+      ASSERT_GT(checkpoints->GetNumeroCheckPoints(), 1);
+      const auto& gates = checkpoints->GetCheckPoints();
+      EXPECT_TRUE(gates.front()->ActiveSelf());
+      EXPECT_FALSE(gates[1]->ActiveSelf()) << "only the next gate shows";
+      EXPECT_EQ(gates.back()->GetComponent<HUDCheckpoint>()->texto_a_mostrar, "FINISH");
+    }
+    const auto* gui = engine_scene_find("GameLogic")->GetComponent<GUICarrera>();
+    Hasta(kSalida + 0.5);
+    EXPECT_EQ(gui->hud_crono->object().ActiveInHierarchy(), p.modo == TipoModoDesafio::objetivo_cronometrado)
+        << "only the time trial counts down";
+  }
+}
+
+using programa::Correr;
+
+bool Tiene(const std::string& texto, const std::string& trozo) { return texto.find(trozo) != std::string::npos; }
+
+// A free drive: full throttle from the start, off it at 7.5 s, the pause button at 8 s, the
+// retire button of the pause menu, once it shows, at 8.5 s (the menu takes a press once
+// every finger is off the screen). The touches go in as fingers would, and into a script
+// for the real program.
+class AbandonoTest : public EscenaCiudadTest {
+ protected:
+  void Toque(double t, int dedo, const char* boton, bool abajo) {
+    Hasta(t);
+    const Vector2 c = Objects::Find(boton)->GetComponent<platform::ScreenImage>()->ScreenRect().Center();
+    if (abajo) {
+      platform::Input::FingerDown(dedo, c);
+    } else {
+      platform::Input::FingerUp(dedo, c);
+    }
+    guion += std::to_string(t) + " " + std::to_string(dedo) + " " + std::to_string(c.x) + " " + std::to_string(c.y) +
+             (abajo ? " began\n" : " ended\n");
+  }
+  std::string guion;
+};
+
+TEST_F(AbandonoTest, AFreeDriveQuitFromThePauseMenuGivesNoStarsAndTheInterstitialFourSecondsLater) {
+  Cargar(kPartidas[0]);
+  const auto* reglas = Objects::Find("GameLogic")->GetComponent<GameLogic>();
+  const auto* gui = Objects::Find("GameLogic")->GetComponent<GUICarrera>();
+  bool crono_visto = false;
+  double final = -1;
+  engine.SetFrameStart([&] {
+    platform::Input::BeginFrame();
+    platform::Overlay::BeginFrame();
+    crono_visto = crono_visto || gui->hud_crono->object().ActiveInHierarchy();
+    if (final < 0 && reglas->GetFinalCarrera()) final = Ahora();
+  });
+  Toque(0.5, 1, "ControlACELERADOR", true);
+  Toque(7.5, 1, "ControlACELERADOR", false);
+  Toque(8, 2, "BotonMenuAjustes", true);
+  Toque(8.1, 2, "BotonMenuAjustes", false);
+  Toque(8.5, 3, "BotonAbandonar", true);
+  Toque(8.6, 3, "BotonAbandonar", false);
+  while (Ahora() < 14 && cargadas.size() < 2) engine.Frame(kFrame);
+  EXPECT_FALSE(crono_visto) << "no countdown in a free drive";
+  EXPECT_NEAR(final, 8.6, 0.1) << "ended by the retire button";
+  ASSERT_EQ(cargadas.size(), 2u);
+  EXPECT_EQ(cargadas[1].first, "ESCENA_INTERMEDIA_INTERSTICIAL");
+  EXPECT_NEAR(cargadas[1].second - final, 4, 0.05);
+  EXPECT_EQ(VariablesGlobales::estrellas_conseguidas_desafio, 0);
+
+  const fs::path dir = fs::path(ZORVEK_TEST_TMP) / "content" / "abandonar";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::ofstream(dir / "toques.txt") << guion;
+  const std::string json = Correr("--headless --seconds 13.5 --report --touches " + (dir / "toques.txt").string() +
+                                  " --data-dir " + dir.string());
+  for (const char* campo : {"\"scene\":\"ESCENA_INTERMEDIA_INTERSTICIAL\"", "\"mode\":\"libre\"", "\"abandoned\":true",
+                            "\"stars\":0", "\"time_limit\":0", "\"CarrerasDisputadas\":1"}) {
+    EXPECT_TRUE(Tiene(json, campo)) << campo << " in " << json;
+  }
+}
+
+}  // namespace

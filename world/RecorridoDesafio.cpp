@@ -1,0 +1,59 @@
+#include "world/RecorridoDesafio.h"
+
+#include <string>
+
+#include "platform/scene/Objects.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+#include "race/GestionCheckPoints.h"
+#include "state/VariablesGlobales.h"
+#include "world/GestionadorCiudades.h"
+
+using platform::Transform;
+
+namespace {
+
+bool EscenarioGenerado(TipoEscenarioDesafio e) {
+  return e == TipoEscenarioDesafio::ciudad || e == TipoEscenarioDesafio::ciudad_esqueleto ||
+         e == TipoEscenarioDesafio::deposito_contenedores;
+}
+
+void Colocar(Transform* punto, const PuntoRecorrido& p) {
+  if (punto) punto->SetPositionAndRotation(p.posicion, p.Rotacion());
+}
+
+}  // namespace
+
+// The scenario as the rest of the race scene reads it (an address outside the catalogue is
+// played in the city).
+void RecorridoDesafio::OnCreate() {
+  const bool libre = indice < 0;
+  const TipoEscenarioDesafio escenario =
+      libre ? VariablesGlobales::tipo_escenario_modo_libre : VariablesGlobales::GetEscenarioDesafio(clase, indice);
+  if (!EscenarioGenerado(escenario) || !gestionador) return;
+  const RedViaria red = gestionador->GetRedViaria();
+  recorrido_ = libre ? TrazadoRecorrido::Trazar(red, 0, 0, TipoModoDesafio::libre, 0)
+                     : TrazadoRecorrido::TrazarDesafio(red, clase, indice);
+  if (recorrido_.Vacio()) return;
+  ColocarSalida();
+  if (Transform* t = transform().Find("GestionCheckPointsRecorrido")) {
+    if (auto* checkpoints = t->object().GetComponent<GestionCheckPoints>()) ColocarCheckpoints(*checkpoints);
+  }
+}
+
+void RecorridoDesafio::ColocarSalida() const {
+  Colocar(transform().Find("PuntoInstanciarPlayer"), recorrido_.salida);
+  for (size_t i = 0; i < recorrido_.parrilla_ia.size(); ++i) {
+    Colocar(transform().Find("PuntoInstanciarIA" + std::to_string(i)), recorrido_.parrilla_ia[i]);
+  }
+}
+
+void RecorridoDesafio::ColocarCheckpoints(GestionCheckPoints& checkpoints) const {
+  checkpoints.puntos_intsanciar_checkpoints.clear();
+  for (size_t k = 0; k < recorrido_.checkpoints.size(); ++k) {
+    platform::SceneObject* punto =
+        platform::Objects::Create("PuntoCheckpoint_" + std::to_string(k), &checkpoints.object());
+    Colocar(&punto->transform(), recorrido_.checkpoints[k]);
+    checkpoints.puntos_intsanciar_checkpoints.push_back(&punto->transform());
+  }
+}

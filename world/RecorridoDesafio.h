@@ -1,0 +1,29 @@
+// On a challenge's object group in the race scene: when the group is switched on, lays the
+// challenge's course out on the generated map (city, skeleton city or container depot) and
+// puts the group's start points and checkpoint placement points on it, before the
+// checkpoint manager below the group builds its gates. Other scenarios bring their own.
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "state/Tipos.h"
+#include "world/TrazadoRecorrido.h"
+
+class GestionadorCiudades;
+class GestionCheckPoints;
+
+class RecorridoDesafio : public platform::Component {
+ public:
+  TipoClase clase = TipoClase::uno;
+  int indice = 0;  // challenge index within the class; -1: the free-mode group
+  GestionadorCiudades* gestionador = nullptr;
+
+  const Recorrido& GetRecorrido() const { return recorrido_; }
+
+  void OnCreate() override;
+
+ private:
+  void ColocarSalida() const;
+  void ColocarCheckpoints(GestionCheckPoints& checkpoints) const;
+
+  Recorrido recorrido_;
+};
