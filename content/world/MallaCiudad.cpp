@@ -134,7 +134,13 @@ void MallaCiudad::Anadir(const platform::Mesh& otra, const glm::mat4& pose, Colo
   malla_->Append(otra, pose, color);
 }
 
+// The mesh lives as long as its template, beside its GPU copy: no spare room.
 std::shared_ptr<platform::Mesh> MallaCiudad::Terminar() {
+  malla_->positions.shrink_to_fit();
+  malla_->normals.shrink_to_fit();
+  malla_->uvs.shrink_to_fit();
+  malla_->colors.shrink_to_fit();
+  malla_->indices.shrink_to_fit();
   malla_->Changed();
   return malla_;
 }

@@ -176,13 +176,22 @@ void StaticBatcher::Scatter(const MeshRenderer& r, const Member& member) {
   }
 }
 
-std::vector<const StaticBatcher::Batch*> StaticBatcher::Batches() const {
-  std::vector<const Batch*> batches;
+std::vector<StaticBatcher::Batch*> StaticBatcher::Batches() {
+  std::vector<Batch*> batches;
   batches.reserve(groups_.size());
-  for (const auto& [key, group] : groups_) {
-    if (!group.batch.mesh.indices.empty()) batches.push_back(&group.batch);
+  for (auto& [key, group] : groups_) {
+    if (!group.batch.bounds.Empty()) batches.push_back(&group.batch);
   }
   return batches;
+}
+
+void StaticBatcher::Release(Batch& batch) {
+  Mesh& mesh = batch.mesh;
+  std::vector<Vector3>().swap(mesh.positions);
+  std::vector<Vector3>().swap(mesh.normals);
+  std::vector<Vector2>().swap(mesh.uvs);
+  std::vector<Color>().swap(mesh.colors);
+  std::vector<uint32_t>().swap(mesh.indices);
 }
 
 }  // namespace platform

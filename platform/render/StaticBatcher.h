@@ -4,6 +4,7 @@
 // whole runway's lane marks, a city's ring of walls) is cut up: each of its triangles goes
 // to the region its centre lies in, so the far reaches of it can be skipped too. A batch is
 // rebuilt when one of its members moves, changes mesh or material, is switched off or goes.
+// Once drawn, a batch lives on the GPU only.
 #pragma once
 
 #include <compare>
@@ -34,7 +35,11 @@ class StaticBatcher {
 
   // Brings the batches up to date with the scene's static renderers.
   void Update();
-  std::vector<const Batch*> Batches() const;
+  // The batches with something to draw.
+  std::vector<Batch*> Batches();
+  // Once a batch is on the GPU its arrays are not read again: a rebuild starts from its
+  // members. This lets them go (the mesh keeps its version, so the GPU copy stays current).
+  static void Release(Batch& batch);
 
  private:
   struct Key {

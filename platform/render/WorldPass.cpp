@@ -310,14 +310,15 @@ void WorldPass::Collect(const Camera& camera, const CameraFrame& frame, std::vec
   const ViewCulling culling(camera, RenderSettings::Current());
   auto add = [&](const Mesh& mesh, const Material& material, const glm::mat4& model, const Bounds& bounds) {
     const GpuMesh* gpu = meshes_.Get(mesh);
-    if (!gpu) return;
+    if (!gpu) return false;
     const float distance = glm::dot(bounds.Center() - frame.position, frame.forward);
     (material.blend == Material::Blend::opaque ? opaque : blended)
         .push_back({gpu, &material, model, distance});
+    return true;
   };
-  for (const StaticBatcher::Batch* batch : batcher_.Batches()) {
+  for (StaticBatcher::Batch* batch : batcher_.Batches()) {
     if (!ShowsLayer(camera, batch->layer) || !culling.Shows(batch->bounds, batch->detail_size)) continue;
-    add(batch->mesh, *batch->material, glm::mat4(1), batch->bounds);
+    if (add(batch->mesh, *batch->material, glm::mat4(1), batch->bounds)) StaticBatcher::Release(*batch);
   }
   for (const MeshRenderer* r : RenderRegistry::All<MeshRenderer>()) {
     if (r->is_static || !r->IsActiveAndEnabled() || !r->mesh || !r->SharedMaterial()) continue;

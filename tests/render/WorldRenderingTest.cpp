@@ -234,6 +234,7 @@ TEST_F(WorldRenderingTest, AStaticBoxThatMovesOrHidesIsDrawnWhereItIsNow) {
     return f.At(static_cast<int>(s.x), static_cast<int>(s.y));
   };
   EXPECT_TRUE(Near(pixel(Draw(), Vector3(-1.5f, 0.5f, -0.4f)), kRed));
+  EXPECT_TRUE(Near(pixel(Draw(), Vector3(-1.5f, 0.5f, -0.4f)), kRed)) << "drawn again once the batch lives on the GPU only";
   box->transform().SetPosition(Vector3(1.5f, 0.5f, 0));
   Frame moved = Draw();
   EXPECT_TRUE(Near(pixel(moved, Vector3(-1.5f, 0.5f, -0.4f)), Color{0, 0, 0, 1}));
