@@ -2,6 +2,7 @@
 
 #include "camera/CarSmoothFollow.h"
 #include "camera/EfectosCamara.h"
+#include "content/HUDCarrera.h"
 #include "content/PistaPruebasDecorado.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -43,6 +44,7 @@ platform::Camera* CamaraExterior::Crear(platform::Scene& scene) {
   SceneObject* camara = scene.CreateObject("CamaraExterior");
   camara->SetTag("MainCamera");
   auto* vista = camara->AddComponent<platform::Camera>();
+  vista->culling_mask &= ~(1u << HUDCarrera::kCapaMiniMapa);
   camara->AddComponent<SituarCamaraEnSalida>();
   auto* seguir = camara->AddComponent<CarSmoothFollow>();
   seguir->SetDistancia(kDistancia);

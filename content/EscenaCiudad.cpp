@@ -94,8 +94,8 @@ void CrearDesafios(Scene& scene, GestionadorDesafios& desafios, GestionadorCiuda
   }
 }
 
-// The minimap shows the world itself from above; the base material only carries the
-// scenario's picture name for the map's frame.
+// The minimap films the world itself from above, so nothing draws this base material: the
+// environment still names the scenario's picture on it, and no pixels stand behind the names.
 void CrearMiniMapa(GestionadorDesafios& desafios) {
   desafios.base_minimap = std::make_shared<platform::Material>("BaseMinimap");
   desafios.textura_ciudad = {"Minimap/Ciudad", 0, 0};

@@ -10,6 +10,7 @@
 #include "hud/HUDEfectoPuntuacionesInGame.h"
 #include "hud/IndicadoresCheckpoints.h"
 #include "hud/MiniMap.h"
+#include "hud/ObjetoMiniMap.h"
 #include "hud/ParametrosGUIText.h"
 #include "hud/ParametrosGUITexture.h"
 #include "hud/PosicionadorGUITextRelativoFondo.h"
@@ -23,6 +24,9 @@
 #include "platform/overlay/ScreenImage.h"
 #include "platform/overlay/ScreenText.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -324,7 +328,33 @@ IndicadoresCheckpoints* CrearIndicadores(Scene& scene, SceneObject* hud) {
   return e;
 }
 
+// The player's arrow on the minimap: a flat yellow arrowhead high over the car, following
+// its place and heading, on a layer only the minimap camera draws.
+constexpr float kAlturaMarcador = 150;  // m: over the tallest building
+constexpr Color kColorMarcador{1.0f, 0.85f, 0.1f, 1};
+
+std::shared_ptr<platform::Mesh> Flecha() {
+  auto flecha = std::make_shared<platform::Mesh>("FlechaMiniMapa");
+  flecha->positions = {Vector3(0, 0, 24), Vector3(16, 0, -18), Vector3(0, 0, -9), Vector3(-16, 0, -18)};
+  flecha->normals.assign(4, Vector3(0, 1, 0));
+  flecha->indices = {0, 1, 2, 0, 2, 3};
+  flecha->Changed();
+  return flecha;
+}
+
+void CrearMarcadorPlayer(Scene& scene, SceneObject* hud) {
+  SceneObject* marcador = scene.CreateObject("MarcadorPlayerMiniMapa", hud);
+  marcador->SetLayer(HUDCarrera::kCapaMiniMapa);
+  marcador->transform().SetPosition(Vector3(0, kAlturaMarcador, 0));
+  auto material = std::make_shared<platform::Material>("MarcadorMiniMapa", kColorMarcador);
+  material->shading = platform::Material::Shading::unlit;
+  material->double_sided = true;
+  marcador->AddComponent<platform::MeshRenderer>(Flecha(), std::move(material));
+  marcador->AddComponent<ObjetoMiniMap>()->NombreObjetivo = "ObjetivoCamaraPlayer";
+}
+
 MiniMap* CrearMiniMapa(Scene& scene, SceneObject* hud) {
+  CrearMarcadorPlayer(scene, hud);
   SceneObject* objeto = scene.CreateObject("CamaraMiniMapa", hud);
   objeto->transform().SetPositionAndRotation(Vector3(0, kAlturaMiniMapa, 0), platform::math::Euler(90, 0, 0));
   auto* camara = objeto->AddComponent<platform::Camera>();

@@ -25,6 +25,9 @@ class MenuAjustes_Y_Pausa;
 class MiniMap;
 
 struct HUDCarrera {
+  // What only the minimap shows (the player's arrow): the driving cameras leave it out.
+  static constexpr int kCapaMiniMapa = 10;
+
   platform::SceneObject* grupo_hud = nullptr;  // "HUDCarrera"
   GUICarrera* gui = nullptr;
   HUDEfectoPuntuacionesInGame* efecto_drift = nullptr;

@@ -23,6 +23,7 @@
 #include "platform/overlay/ScreenImage.h"
 #include "platform/overlay/ScreenText.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Objects.h"
@@ -133,6 +134,10 @@ TEST_F(EscenaCiudadTest, EachPlayStandsTheCarOnTheChosenMapsRoadsWithItsCourse) 
     const Vector3 camino = red.PuntoMasCercano(en);
     EXPECT_LT(glm::distance(Vector2(en.x, en.z), Vector2(camino.x, camino.z)), 8.0f) << "on a road";
     EXPECT_NEAR(en.y, camino.y, 1.5f) << "resting on it, not falling";
+    const SceneObject* flecha = engine_scene_find("MarcadorPlayerMiniMapa");
+    const Vector3 sobre = flecha->transform().Position();
+    EXPECT_LT(glm::distance(Vector2(sobre.x, sobre.z), Vector2(en.x, en.z)), 1.0f) << "the minimap arrow over the car";
+    EXPECT_EQ((platform::Camera::Main()->culling_mask >> flecha->Layer()) & 1u, 0u) << "and only on the minimap";
 
     const bool libre = p.modo == TipoModoDesafio::libre;
     EXPECT_EQ(Activo("IndicadoresCheckpoints"), !libre);
