@@ -1,10 +1,12 @@
 #include "content/CheckPoints.h"
 
 #include <memory>
+#include <string>
 
 #include "hud/HUDCheckpoint.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Resources.h"
@@ -41,14 +43,27 @@ constexpr Aspecto kAspectos[] = {
     {"CheckPointVersus", CheckPoints::kPlantillaVersus, {0.95f, 0.95f, 0.95f, 1}, {0.15f, 0.45f, 1.0f, 1}},
 };
 
-void Pieza(platform::Scene& s, SceneObject* gate, const char* nombre, Vector3 centro, Vector3 tamano, Color color) {
+// What every gate of one look shares: made once, drawn by each instance.
+struct Piezas {
+  std::shared_ptr<platform::Mesh> poste = platform::MeshBuilder::Box(Vector3(kGrosorPoste, kAlturaPoste, kGrosorPoste));
+  std::shared_ptr<platform::Mesh> pancarta =
+      platform::MeshBuilder::Box(Vector3(kLuz + 2 * kGrosorPoste, kAltoPancarta, 0.2f));
+  std::shared_ptr<platform::Material> color_postes;
+  std::shared_ptr<platform::Material> color_pancarta;
+
+  explicit Piezas(const Aspecto& a)
+      : color_postes(std::make_shared<platform::Material>(std::string(a.nombre) + "Postes", a.postes)),
+        color_pancarta(std::make_shared<platform::Material>(std::string(a.nombre) + "Pancarta", a.pancarta)) {}
+};
+
+void Pieza(platform::Scene& s, SceneObject* gate, const char* nombre, Vector3 centro,
+           const std::shared_ptr<platform::Mesh>& malla, const std::shared_ptr<platform::Material>& material) {
   SceneObject* pieza = s.CreateObject(nombre, gate);
   pieza->transform().SetLocalPosition(centro);
-  auto material = std::make_shared<platform::Material>(nombre, color);
-  pieza->AddComponent<platform::MeshRenderer>(platform::MeshBuilder::Box(tamano), std::move(material));
+  pieza->AddComponent<platform::MeshRenderer>(malla, material);
 }
 
-SceneObject* Construir(platform::Scene& s, const Aspecto& a) {
+SceneObject* Construir(platform::Scene& s, const Aspecto& a, const Piezas& p) {
   SceneObject* gate = s.CreateObject(a.nombre);
   auto* volumen = gate->AddComponent<platform::BoxCollider>(kVolumen, Vector3(0, kVolumen.y / 2, 0));
   volumen->is_trigger = true;
@@ -58,11 +73,9 @@ SceneObject* Construir(platform::Scene& s, const Aspecto& a) {
   etiqueta->mostrar_distancia = true;
   etiqueta->distancia_desactivar = kDistanciaOcultarEtiqueta;
   const float x = kLuz / 2 + kGrosorPoste / 2;
-  const Vector3 poste{kGrosorPoste, kAlturaPoste, kGrosorPoste};
-  Pieza(s, gate, "PosteIzquierdo", Vector3(-x, kAlturaPoste / 2, 0), poste, a.postes);
-  Pieza(s, gate, "PosteDerecho", Vector3(x, kAlturaPoste / 2, 0), poste, a.postes);
-  Pieza(s, gate, "Pancarta", Vector3(0, kAlturaPoste - kAltoPancarta / 2, 0),
-        Vector3(kLuz + 2 * kGrosorPoste, kAltoPancarta, 0.2f), a.pancarta);
+  Pieza(s, gate, "PosteIzquierdo", Vector3(-x, kAlturaPoste / 2, 0), p.poste, p.color_postes);
+  Pieza(s, gate, "PosteDerecho", Vector3(x, kAlturaPoste / 2, 0), p.poste, p.color_postes);
+  Pieza(s, gate, "Pancarta", Vector3(0, kAlturaPoste - kAltoPancarta / 2, 0), p.pancarta, p.color_pancarta);
   return gate;
 }
 
@@ -70,6 +83,8 @@ SceneObject* Construir(platform::Scene& s, const Aspecto& a) {
 
 void CheckPoints::Registrar() {
   for (const Aspecto& a : kAspectos) {
-    platform::Resources::RegisterTemplate(a.plantilla, [&a](platform::Scene& s) { return Construir(s, a); });
+    auto piezas = std::make_shared<const Piezas>(a);
+    platform::Resources::RegisterTemplate(a.plantilla,
+                                          [&a, piezas](platform::Scene& s) { return Construir(s, a, *piezas); });
   }
 }

@@ -105,10 +105,10 @@ class EscenaCiudadTest : public ::testing::Test {
     while (Ahora() + 1e-9 < inicio + t) engine.Frame(kFrame);
   }
   static bool Activo(const char* nombre) {
-    const SceneObject* o = engine_scene_find(nombre);
+    const SceneObject* o = Buscar(nombre);
     return o && o->ActiveInHierarchy();
   }
-  static const SceneObject* engine_scene_find(const char* nombre) {
+  static const SceneObject* Buscar(const char* nombre) {
     return platform::Engine::Current().scene().Find(nombre);
   }
 
@@ -128,13 +128,13 @@ TEST_F(EscenaCiudadTest, EachPlayStandsTheCarOnTheChosenMapsRoadsWithItsCourse) 
     for (int i = 0; i < 6; ++i) EXPECT_EQ(Activo(kRaices[i]), i == static_cast<int>(p.escenario)) << kRaices[i];
     const SceneObject* coche = Objects::FindWithTag("Player");
     ASSERT_NE(coche, nullptr);
-    const auto* ciudades = engine_scene_find("GestionadorCiudades")->GetComponent<GestionadorCiudades>();
+    const auto* ciudades = Buscar("GestionadorCiudades")->GetComponent<GestionadorCiudades>();
     const RedViaria red = ciudades->GetRedViaria();
     const Vector3 en = coche->transform().Position();
     const Vector3 camino = red.PuntoMasCercano(en);
     EXPECT_LT(glm::distance(Vector2(en.x, en.z), Vector2(camino.x, camino.z)), 8.0f) << "on a road";
     EXPECT_NEAR(en.y, camino.y, 1.5f) << "resting on it, not falling";
-    const SceneObject* flecha = engine_scene_find("MarcadorPlayerMiniMapa");
+    const SceneObject* flecha = Buscar("MarcadorPlayerMiniMapa");
     const Vector3 sobre = flecha->transform().Position();
     EXPECT_LT(glm::distance(Vector2(sobre.x, sobre.z), Vector2(en.x, en.z)), 1.0f) << "the minimap arrow over the car";
     EXPECT_EQ((platform::Camera::Main()->culling_mask >> flecha->Layer()) & 1u, 0u) << "and only on the minimap";
@@ -151,7 +151,7 @@ TEST_F(EscenaCiudadTest, EachPlayStandsTheCarOnTheChosenMapsRoadsWithItsCourse) 
       EXPECT_FALSE(gates[1]->ActiveSelf()) << "only the next gate shows";
       EXPECT_EQ(gates.back()->GetComponent<HUDCheckpoint>()->texto_a_mostrar, "FINISH");
     }
-    const auto* gui = engine_scene_find("GameLogic")->GetComponent<GUICarrera>();
+    const auto* gui = Buscar("GameLogic")->GetComponent<GUICarrera>();
     Hasta(kSalida + 0.5);
     EXPECT_EQ(gui->hud_crono->object().ActiveInHierarchy(), p.modo == TipoModoDesafio::objetivo_cronometrado)
         << "only the time trial counts down";

@@ -34,20 +34,7 @@ class HUDCheckpointTest : public EscenaHUDCarrera {
  protected:
   void Crear(Vector3 posicion, bool mostrar_distancia = false) {
     Build([&](Scene& scene) {
-      SceneObject* camara = scene.CreateObject("Camara");
-      camara->SetTag("MainCamera");
-      camara->transform().SetPosition({0, 2, -6});
-      cam = camara->AddComponent<Camera>();
-      scene.CreateObject("Coche")->SetTag("Player");
-      SceneObject* grupo = scene.CreateObject("IndicadoresCheckpoints");
-      e = grupo->AddComponent<IndicadoresCheckpoints>();
-      e->fondo_guitext_indicador_distancia = Imagen(scene, "Fondo", {0, kYFondo, kAnchoFondo, kAltoFondo}, grupo);
-      e->guitext_indicador_distancia = Texto(scene, "Etiqueta", grupo);
-      e->linea_guitexture = Imagen(scene, "Linea", {0, 0, kAnchoLinea, 10}, grupo);
-      e->objetivo_superior_linea = Imagen(scene, "Marca", {0, 0, kLadoMarca, kLadoMarca}, grupo);
-      e->objetivo_superior_linea_arriba = Imagen(scene, "MarcaArriba", {0, 0, kLadoMarca, kLadoMarca}, grupo);
-      e->indicador_CHP_derecha = Imagen(scene, "FlechaDerecha", {1200, 300, 40, 60}, grupo);
-      e->indicador_CHP_izquierda = Imagen(scene, "FlechaIzquierda", {40, 300, 40, 60}, grupo);
+      CrearVista(scene);
       SceneObject* punto = scene.CreateObject("CheckPoint");
       punto->transform().SetPosition(posicion);
       hud = punto->AddComponent<HUDCheckpoint>();
@@ -56,6 +43,23 @@ class HUDCheckpointTest : public EscenaHUDCarrera {
       hud->distancia_desactivar = kDesactivar;
     });
     Frames(1);
+  }
+  // The camera, the car and the shared pointer elements.
+  void CrearVista(Scene& scene) {
+    SceneObject* camara = scene.CreateObject("Camara");
+    camara->SetTag("MainCamera");
+    camara->transform().SetPosition({0, 2, -6});
+    cam = camara->AddComponent<Camera>();
+    scene.CreateObject("Coche")->SetTag("Player");
+    SceneObject* grupo = scene.CreateObject("IndicadoresCheckpoints");
+    e = grupo->AddComponent<IndicadoresCheckpoints>();
+    e->fondo_guitext_indicador_distancia = Imagen(scene, "Fondo", {0, kYFondo, kAnchoFondo, kAltoFondo}, grupo);
+    e->guitext_indicador_distancia = Texto(scene, "Etiqueta", grupo);
+    e->linea_guitexture = Imagen(scene, "Linea", {0, 0, kAnchoLinea, 10}, grupo);
+    e->objetivo_superior_linea = Imagen(scene, "Marca", {0, 0, kLadoMarca, kLadoMarca}, grupo);
+    e->objetivo_superior_linea_arriba = Imagen(scene, "MarcaArriba", {0, 0, kLadoMarca, kLadoMarca}, grupo);
+    e->indicador_CHP_derecha = Imagen(scene, "FlechaDerecha", {1200, 300, 40, 60}, grupo);
+    e->indicador_CHP_izquierda = Imagen(scene, "FlechaIzquierda", {40, 300, 40, 60}, grupo);
   }
   static bool Activo(const OverlayElement* el) { return el->object().ActiveSelf(); }
   bool EtiquetaVisible() const {
@@ -147,17 +151,7 @@ TEST_F(HUDCheckpointTest, ACheckpointHigherOnScreenThanTheLabelGetsTheUpperMarke
 TEST_F(HUDCheckpointTest, ACheckpointMadeBeforeTheHUDAndTheCameraStillFindsThem) {
   Build([&](Scene& scene) {
     scene.CreateObject("Curso")->AddComponent<CreaCheckpoint>();
-    SceneObject* camara = scene.CreateObject("Camara");
-    camara->SetTag("MainCamera");
-    camara->transform().SetPosition({0, 2, -6});
-    camara->AddComponent<Camera>();
-    scene.CreateObject("Coche")->SetTag("Player");
-    SceneObject* grupo = scene.CreateObject("IndicadoresCheckpoints");
-    e = grupo->AddComponent<IndicadoresCheckpoints>();
-    e->fondo_guitext_indicador_distancia = Imagen(scene, "Fondo", {0, kYFondo, kAnchoFondo, kAltoFondo}, grupo);
-    e->guitext_indicador_distancia = Texto(scene, "Etiqueta", grupo);
-    e->linea_guitexture = Imagen(scene, "Linea", {0, 0, kAnchoLinea, 10}, grupo);
-    e->objetivo_superior_linea = Imagen(scene, "Marca", {0, 0, kLadoMarca, kLadoMarca}, grupo);
+    CrearVista(scene);
   });
   Frames(2);
   EXPECT_EQ(e->guitext_indicador_distancia->text, "CP");
