@@ -54,6 +54,14 @@ bool GameRunner::Prepare(std::string& error) {
     return false;
   }
   if (!options_.touches.empty() && !script_.Load(options_.touches, error)) return false;
+  if (options_.data_dir.empty()) {
+    const auto dir = platform::DefaultDataDirectory();
+    if (!dir) {
+      error = "no folder for the player's data: set HOME or XDG_DATA_HOME to an absolute path, or give --data-dir DIR";
+      return false;
+    }
+    options_.data_dir = dir->string();
+  }
   RegisterContent();
   if (!options_.scene.empty() && !platform::Scenes::Find(options_.scene)) {
     error = "unknown scene \"" + options_.scene + "\" (known scenes: " + KnownScenes() + ")";
@@ -94,8 +102,7 @@ void GameRunner::FeedTouches(double now) {
 }
 
 void GameRunner::StartGame(platform::Engine& engine) {
-  auto dir = options_.data_dir.empty() ? platform::DefaultDataDirectory() : std::filesystem::path(options_.data_dir);
-  platform::Preferences::Install(platform::PreferencesStore::Open(dir));
+  platform::Preferences::Install(platform::PreferencesStore::Open(options_.data_dir));
   platform::Input::Reset();
   if (options_.autopilot) autopiloto_.emplace();
   std::string first = options_.scene.empty() ? platform::Scenes::First() : options_.scene;

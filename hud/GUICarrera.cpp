@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "hud/HUDEfectoPuntuacionesInGame.h"
+#include "platform/math/Math.h"
 #include "platform/overlay/ScreenImage.h"
 #include "platform/overlay/ScreenText.h"
 #include "platform/scene/Objects.h"
@@ -146,7 +147,7 @@ platform::Sequence GUICarrera::ActivarPuntuacion(Handle<HUDEfectoPuntuacionesInG
   if (!efecto) co_return;
   efecto->SetDesaparicionALaEspera(false);
   efecto->Desaparecer();
-  VariablesGlobales::creditos_conseguidos_desafio += p;
+  VariablesGlobales::creditos_conseguidos_desafio = platform::math::SaturatingAdd(VariablesGlobales::creditos_conseguidos_desafio, p);
   ActualizarGUITextCreditos();
 }
 

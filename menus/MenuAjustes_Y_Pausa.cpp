@@ -1,6 +1,7 @@
 #include "menus/MenuAjustes_Y_Pausa.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/input/Input.h"
 #include "platform/overlay/ScreenImage.h"
@@ -10,6 +11,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
 #include "platform/sound/AudioListener.h"
+#include "state/ClavesPreferencias.h"
 #include "state/VariablesGlobales.h"
 #include "text/TextoJuego.h"
 #include "vehicle/ControlCochePlayer.h"
@@ -22,7 +24,7 @@ using platform::Vector2;
 namespace {
 
 // What the three buttons of each settings row stand for, in order.
-constexpr std::array<float, 3> kValoresOpcion = {2.0f, 2.5f, 3.0f};
+constexpr const std::array<float, 3>& kValoresOpcion = ClavesPreferencias::valores_ajuste_input;
 constexpr size_t kFlagsEsquemas = 4;
 constexpr int kEsquemasConAccion = 2;  // buttons and steering wheel
 

@@ -9,11 +9,9 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
-#include "platform/store/Preferences.h"
 #include "race/Cronometro.h"
 #include "race/GestionCheckPoints.h"
 #include "race/GestionarSalida.h"
-#include "state/ClavesPreferencias.h"
 #include "state/VariablesGlobales.h"
 #include "state/VariablesGlobalesCoches.h"
 #include "vehicle/ControlCochePlayer.h"
@@ -72,9 +70,7 @@ void GameLogic::OnCreate() {
 }
 
 void GameLogic::OnStart() {
-  platform::PreferencesStore& prefs = platform::Preferences::Get();
-  prefs.SetInt(ClavesPreferencias::carreras_disputadas,
-               prefs.GetInt(ClavesPreferencias::carreras_disputadas, ClavesPreferencias::carreras_disputadas_defecto) + 1);
+  VariablesGlobales::SumarCarreraDisputada();
   if (platform::SceneObject* coche = platform::Objects::FindWithTag("Player")) {
     player = coche;
     script_efectos_coche = coche->GetComponent<EfectosCoche>();

@@ -1,10 +1,16 @@
 #include "state/ClavesPreferencias.h"
 
+#include "platform/store/Preferences.h"
+
 namespace {
 
 std::string Numero(int32_t n) { return std::to_string(n); }
 
 }  // namespace
+
+int32_t ClavesPreferencias::LeerEntero(const std::string& clave, int32_t defecto, RangoPreferencia rango) {
+  return platform::Preferences::Get().GetIntWithin(clave, defecto, rango.minimo, rango.maximo);
+}
 
 int32_t ClavesPreferencias::NumeroClaseDesafio(TipoClase clase) {
   switch (clase) {

@@ -1,5 +1,8 @@
 #include "state/VariablesGlobales.h"
 
+#include <algorithm>
+
+#include "platform/math/Math.h"
 #include "platform/store/Preferences.h"
 #include "state/CatalogoDesafios.h"
 #include "state/ClavesPreferencias.h"
@@ -13,18 +16,41 @@ platform::PreferencesStore& Store() { return platform::Preferences::Get(); }
 
 }  // namespace
 
-int32_t VariablesGlobales::GetCreditos() { return Store().GetInt(ClavesPreferencias::creditos, 0); }
-
-void VariablesGlobales::SetCreditos(int32_t creditos) {
-  Store().SetInt(ClavesPreferencias::creditos, creditos);
+int32_t VariablesGlobales::GetCreditos() {
+  return ClavesPreferencias::LeerEntero(ClavesPreferencias::creditos, 0, ClavesPreferencias::rango_cantidad);
 }
 
-int32_t VariablesGlobales::GetFichas() { return Store().GetInt(ClavesPreferencias::fichas, 0); }
+// A balance is never stored below zero, whatever a caller asks.
+void VariablesGlobales::SetCreditos(int32_t creditos) {
+  Store().SetInt(ClavesPreferencias::creditos, std::max(creditos, 0));
+}
 
-void VariablesGlobales::SetFichas(int32_t fichas) { Store().SetInt(ClavesPreferencias::fichas, fichas); }
+void VariablesGlobales::SumarCreditos(int32_t cantidad) {
+  SetCreditos(platform::math::SaturatingAdd(GetCreditos(), cantidad));
+}
+
+int32_t VariablesGlobales::GetFichas() {
+  return ClavesPreferencias::LeerEntero(ClavesPreferencias::fichas, 0, ClavesPreferencias::rango_cantidad);
+}
+
+void VariablesGlobales::SetFichas(int32_t fichas) { Store().SetInt(ClavesPreferencias::fichas, std::max(fichas, 0)); }
+
+void VariablesGlobales::SumarFichas(int32_t cantidad) {
+  SetFichas(platform::math::SaturatingAdd(GetFichas(), cantidad));
+}
+
+int32_t VariablesGlobales::GetCarrerasDisputadas() {
+  return ClavesPreferencias::LeerEntero(ClavesPreferencias::carreras_disputadas,
+                                        ClavesPreferencias::carreras_disputadas_defecto,
+                                        ClavesPreferencias::rango_cantidad);
+}
+
+void VariablesGlobales::SumarCarreraDisputada() {
+  Store().SetInt(ClavesPreferencias::carreras_disputadas, platform::math::SaturatingAdd(GetCarrerasDisputadas(), 1));
+}
 
 int32_t VariablesGlobales::GetControlSeleccionadoGuardado() {
-  return Store().GetInt(ClavesPreferencias::control, 0);
+  return ClavesPreferencias::LeerEntero(ClavesPreferencias::control, 0, ClavesPreferencias::rango_booleano);
 }
 
 void VariablesGlobales::SetControlSeleccionadoGuardado(int32_t i) {
@@ -33,7 +59,7 @@ void VariablesGlobales::SetControlSeleccionadoGuardado(int32_t i) {
 }
 
 int32_t VariablesGlobales::GetIdiomaSeleccionadoGuardado() {
-  return Store().GetInt(ClavesPreferencias::idioma, kIdiomaDefecto);
+  return ClavesPreferencias::LeerEntero(ClavesPreferencias::idioma, kIdiomaDefecto, ClavesPreferencias::rango_booleano);
 }
 
 void VariablesGlobales::SetIdiomaSeleccionadoGuardado(int32_t i) {
@@ -43,11 +69,12 @@ void VariablesGlobales::SetIdiomaSeleccionadoGuardado(int32_t i) {
 void VariablesGlobales::SetIdiomaEstablecido() { Store().SetInt(ClavesPreferencias::idioma_establecido, 1); }
 
 bool VariablesGlobales::GetIdiomaEstablecido() {
-  return Store().GetInt(ClavesPreferencias::idioma_establecido, 0) != 0;
+  return ClavesPreferencias::LeerEntero(ClavesPreferencias::idioma_establecido, 0, ClavesPreferencias::rango_booleano) != 0;
 }
 
 bool VariablesGlobales::GetDesafioDesbloqueado(TipoClase clase, int32_t indice_desafio) {
-  return Store().GetInt(ClavesPreferencias::DesafioDesbloqueado(clase, indice_desafio), 0) != 0;
+  return ClavesPreferencias::LeerEntero(ClavesPreferencias::DesafioDesbloqueado(clase, indice_desafio), 0,
+                                        ClavesPreferencias::rango_booleano) != 0;
 }
 
 void VariablesGlobales::SetDesbloquearDesafio(TipoClase clase, int32_t indice_desafio) {
@@ -55,7 +82,8 @@ void VariablesGlobales::SetDesbloquearDesafio(TipoClase clase, int32_t indice_de
 }
 
 int32_t VariablesGlobales::GetEstrellasConseguidasDesafios(TipoClase clase, int32_t indice_desafio) {
-  return Store().GetInt(ClavesPreferencias::EstrellasConseguidasDesafio(clase, indice_desafio), 0);
+  return ClavesPreferencias::LeerEntero(ClavesPreferencias::EstrellasConseguidasDesafio(clase, indice_desafio), 0,
+                                        ClavesPreferencias::rango_estrellas);
 }
 
 void VariablesGlobales::SetEstrellasConseguidasDesafios(TipoClase clase, int32_t indice_desafio,

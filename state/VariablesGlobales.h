@@ -32,10 +32,16 @@ class VariablesGlobales {
   static inline std::array<int32_t, 2> array_distancias_desafios = {0, 0};
 
   // Progress kept in the preferences store, read and written at the moment of use.
+  // Balances are never stored below zero; sums into them stop at the 32-bit maximum.
   static int32_t GetCreditos();
   static void SetCreditos(int32_t creditos);
+  static void SumarCreditos(int32_t cantidad);
   static int32_t GetFichas();
   static void SetFichas(int32_t fichas);
+  static void SumarFichas(int32_t cantidad);
+  // Race scenes started ("CarrerasDisputadas"), counted up at each race start.
+  static int32_t GetCarrerasDisputadas();
+  static void SumarCarreraDisputada();
   static int32_t GetControlSeleccionadoGuardado();
   static void SetControlSeleccionadoGuardado(int32_t i);
   static int32_t GetIdiomaSeleccionadoGuardado();

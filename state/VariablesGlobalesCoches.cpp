@@ -25,7 +25,8 @@ int32_t VariablesGlobalesCoches::IndiceClase(TipoClase clase) {
 }
 
 bool VariablesGlobalesCoches::GetCocheDesbloqueado(int32_t indice_clase, int32_t indice_coche) {
-  return Store().GetInt(ClavesPreferencias::CocheDesbloqueado(indice_clase, indice_coche), 0) != 0;
+  return ClavesPreferencias::LeerEntero(ClavesPreferencias::CocheDesbloqueado(indice_clase, indice_coche), 0,
+                                        ClavesPreferencias::rango_booleano) != 0;
 }
 
 void VariablesGlobalesCoches::SetDesbloquearCoche(int32_t indice_clase, int32_t indice_coche) {
@@ -34,7 +35,8 @@ void VariablesGlobalesCoches::SetDesbloquearCoche(int32_t indice_clase, int32_t 
 
 int32_t VariablesGlobalesCoches::GetNivelMejoraCoche(int32_t indice_clase, int32_t indice_coche,
                                                      int32_t indice_mejora) {
-  return Store().GetInt(ClavesPreferencias::NivelMejora(indice_clase, indice_coche, indice_mejora), 0);
+  return ClavesPreferencias::LeerEntero(ClavesPreferencias::NivelMejora(indice_clase, indice_coche, indice_mejora), 0,
+                                        ClavesPreferencias::rango_nivel_mejora);
 }
 
 void VariablesGlobalesCoches::SetNivelMejoraCoche(int32_t indice_clase, int32_t indice_coche,
@@ -50,10 +52,12 @@ void VariablesGlobalesCoches::SetColoresCoche(int32_t indice_color, float r, flo
 }
 
 platform::Color VariablesGlobalesCoches::GetColoresCoche(int32_t indice_color) {
-  return {Store().GetFloat(ClavesPreferencias::ColorRojo(indice_color), 0),
-          Store().GetFloat(ClavesPreferencias::ColorVerde(indice_color), 0),
-          Store().GetFloat(ClavesPreferencias::ColorAzul(indice_color), 0),
-          Store().GetFloat(ClavesPreferencias::ColorAlfa(indice_color), 0)};
+  const auto canal = [](const std::string& clave) {
+    return Store().GetFloatWithin(clave, 0, ClavesPreferencias::canal_color_minimo,
+                                  ClavesPreferencias::canal_color_maximo);
+  };
+  return {canal(ClavesPreferencias::ColorRojo(indice_color)), canal(ClavesPreferencias::ColorVerde(indice_color)),
+          canal(ClavesPreferencias::ColorAzul(indice_color)), canal(ClavesPreferencias::ColorAlfa(indice_color))};
 }
 
 void VariablesGlobalesCoches::SetIndiceColorCarroceriaCoche(int32_t indice_clase, int32_t indice_coche,
@@ -62,8 +66,8 @@ void VariablesGlobalesCoches::SetIndiceColorCarroceriaCoche(int32_t indice_clase
 }
 
 int32_t VariablesGlobalesCoches::GetIndiceColorCarroceriaCoche(int32_t indice_clase, int32_t indice_coche) {
-  return Store().GetInt(ClavesPreferencias::ColorCarroceria(indice_clase, indice_coche),
-                        kColorCarroceriaDefecto);
+  return ClavesPreferencias::LeerEntero(ClavesPreferencias::ColorCarroceria(indice_clase, indice_coche),
+                                        kColorCarroceriaDefecto, ClavesPreferencias::rango_indice_color);
 }
 
 void VariablesGlobalesCoches::SetIndiceColorLlantasCoche(int32_t indice_clase, int32_t indice_coche,
@@ -72,7 +76,8 @@ void VariablesGlobalesCoches::SetIndiceColorLlantasCoche(int32_t indice_clase, i
 }
 
 int32_t VariablesGlobalesCoches::GetIndiceColorLlantasCoche(int32_t indice_clase, int32_t indice_coche) {
-  return Store().GetInt(ClavesPreferencias::ColorLlantas(indice_clase, indice_coche), kColorLlantasDefecto);
+  return ClavesPreferencias::LeerEntero(ClavesPreferencias::ColorLlantas(indice_clase, indice_coche),
+                                        kColorLlantasDefecto, ClavesPreferencias::rango_indice_color);
 }
 
 void VariablesGlobalesCoches::SetTexturaNeumaticosCoche(int32_t indice_clase, int32_t indice_coche,
@@ -81,7 +86,8 @@ void VariablesGlobalesCoches::SetTexturaNeumaticosCoche(int32_t indice_clase, in
 }
 
 int32_t VariablesGlobalesCoches::GetTexturaNeumaticosCoche(int32_t indice_clase, int32_t indice_coche) {
-  return Store().GetInt(ClavesPreferencias::TexturaNeumaticos(indice_clase, indice_coche), 0);
+  return ClavesPreferencias::LeerEntero(ClavesPreferencias::TexturaNeumaticos(indice_clase, indice_coche), 0,
+                                        ClavesPreferencias::rango_textura_neumaticos);
 }
 
 int32_t VariablesGlobalesCoches::GetNumeroCochesClase(int32_t indice_clase) {

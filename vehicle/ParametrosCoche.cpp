@@ -50,10 +50,13 @@ void ParametrosCoche::OnCreate() {
   array_velocidad_maxima_marchas.assign(ReglajesCoche::array_reglajes_rally.begin(),
                                         ReglajesCoche::array_reglajes_rally.end());
   const auto& store = platform::Preferences::Get();
-  sensibilidad_controles = store.GetFloat(ClavesPreferencias::sensibilidad_controles,
-                                          ClavesPreferencias::sensibilidad_controles_defecto);
-  input_frenos =
-      store.GetFloat(ClavesPreferencias::ajustes_input_frenos, ClavesPreferencias::ajustes_input_frenos_defecto);
+  // Only what the settings menu offers can be stored by the game; anything else came from elsewhere.
+  const auto& valores = ClavesPreferencias::valores_ajuste_input;
+  sensibilidad_controles = store.GetFloatWithin(ClavesPreferencias::sensibilidad_controles,
+                                                ClavesPreferencias::sensibilidad_controles_defecto, valores.front(),
+                                                valores.back());
+  input_frenos = store.GetFloatWithin(ClavesPreferencias::ajustes_input_frenos,
+                                      ClavesPreferencias::ajustes_input_frenos_defecto, valores.front(), valores.back());
   if (auto* rb = object().GetComponent<platform::RigidBody>()) {
     rb->SetCenterOfMass({rb->CenterOfMass().x, centro_de_masa, 0});
   }

@@ -1,6 +1,7 @@
 #include "world/Item.h"
 
 #include "hud/GUICarrera.h"
+#include "platform/math/Math.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Objects.h"
 #include "platform/scene/SceneObject.h"
@@ -24,11 +25,13 @@ void Item::OnTriggerEnter(platform::Collider& other) {
   GUICarrera* gui = script_gui_carrera.get();
   switch (tipo_item) {
     case TipoItem::creditos:
-      VariablesGlobales::creditos_conseguidos_desafio += kCreditos;
+      VariablesGlobales::creditos_conseguidos_desafio =
+          platform::math::SaturatingAdd(VariablesGlobales::creditos_conseguidos_desafio, kCreditos);
       if (gui) gui->ActualizarGUITextCreditos();
       break;
     case TipoItem::fichas:
-      VariablesGlobales::fichas_conseguidas_desafio += kFichas;
+      VariablesGlobales::fichas_conseguidas_desafio =
+          platform::math::SaturatingAdd(VariablesGlobales::fichas_conseguidas_desafio, kFichas);
       if (gui) gui->ActualizarGUITextFichas();
       break;
     case TipoItem::nitro_0:

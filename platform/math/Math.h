@@ -4,6 +4,8 @@
 // to these axes, so glm's quaternion maths serves unchanged.
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -58,6 +60,10 @@ float Magnitude(Vector3 v);
 Vector3 ProjectOnPlane(Vector3 v, Vector3 normal);
 bool IsFinite(Vector3 v);
 bool IsFinite(const Quaternion& q);
+
+// a + b held within the 32-bit range: counters and balances stop at the end instead of
+// wrapping round to the other sign.
+int32_t SaturatingAdd(int32_t a, int32_t b);
 
 }  // namespace math
 }  // namespace platform

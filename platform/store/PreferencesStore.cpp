@@ -1,21 +1,28 @@
 #include "platform/store/PreferencesStore.h"
 
+#include <pwd.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <system_error>
+#include <type_traits>
 
 #include "platform/scene/Log.h"
+#include "platform/store/FolderLock.h"
 
 namespace fs = std::filesystem;
 
@@ -113,6 +120,31 @@ bool IsUnusableFile(int code) {
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
 }
 
+// FILE as an SQLite URI, every byte that could mean something in a URI escaped.
+std::string FileUri(const fs::path& file) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const unsigned char c : file.string()) {
+    if (std::isalnum(c) || std::strchr("/-._~", c)) {
+      uri += static_cast<char>(c);
+    } else {
+      uri += {'%', kHex[c >> 4], kHex[c & 0xf]};
+    }
+  }
+  return uri;
+}
+
+template <typename T>
+std::string AsText(T value) {
+  if constexpr (std::is_floating_point_v<T>) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
+  } else {
+    return std::to_string(value);
+  }
+}
+
 // SQLite's integrity report runs over many lines; the log keeps one line per event.
 std::string OneLine(std::string text) {
   constexpr size_t kMaxLength = 160;
@@ -161,7 +193,10 @@ struct PreferencesStore::Impl {
   sqlite3* db = nullptr;
   sqlite3_stmt* upsert = nullptr;
   fs::path file;
+  FolderLock lock;
   std::map<std::string, Value> values;
+  // Keys already logged for holding a value out of range: one line each per run.
+  std::set<std::string> warned;
   // Why the last Connect failed, for the one log line Open writes.
   std::string error;
 
@@ -173,6 +208,9 @@ struct PreferencesStore::Impl {
   // Opens NAME and readies the table, the statement and the values; the SQLite result code
   // of the first step that failed, or SQLITE_OK.
   int Connect(const std::string& name);
+  // Loads the values of FILE and lets go of it, writing nothing to it or beside it.
+  int ReadOnce(const fs::path& file);
+  int OpenToRead(const std::string& uri);
   int CheckIntegrity();
   int Load();
   int Fail(int code);
@@ -181,10 +219,27 @@ struct PreferencesStore::Impl {
   void Save(const std::string& key, const Value& value);
 
   template <typename T>
-  T ReadAs(const std::string& key, const T& default_value) const {
+  const T* Find(const std::string& key) const {
     const auto found = values.find(key);
-    const T* typed = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+    return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+  }
+
+  template <typename T>
+  T ReadAs(const std::string& key, const T& default_value) const {
+    const T* typed = Find<T>(key);
     return typed ? *typed : default_value;
+  }
+
+  // The comparison is written so that NaN falls outside every range.
+  template <typename T>
+  T ReadWithin(const std::string& key, T default_value, T minimum, T maximum) {
+    const T* typed = Find<T>(key);
+    if (!typed) return default_value;
+    if (*typed >= minimum && *typed <= maximum) return *typed;
+    if (warned.insert(key).second)
+      Log::Line("preferences: \"" + key + "\" holds " + AsText(*typed) + ", outside " + AsText(minimum) + " to " +
+                AsText(maximum) + "; reading " + AsText(default_value) + " instead");
+    return default_value;
   }
 };
 
@@ -238,6 +293,33 @@ int PreferencesStore::Impl::Connect(const std::string& name) {
   if (code != SQLITE_OK) return Fail(code);
   if ((code = sqlite3_exec(db, kSessionPragmas, nullptr, nullptr, nullptr)) != SQLITE_OK) return Fail(code);
   return SQLITE_OK;
+}
+
+int PreferencesStore::Impl::OpenToRead(const std::string& uri) {
+  sqlite3_close_v2(db);
+  db = nullptr;
+  int code = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  if (code != SQLITE_OK) return Fail(code);
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  if ((code = CheckIntegrity()) != SQLITE_OK) return code;
+  return Load();
+}
+
+// A program holding an exclusive lock keeps even readers out, and a reader of a write-ahead
+// database needs to write its shared-memory file beside it. Failing that, the bytes of the
+// file are read as they stand (SQLite's immutable mode, which takes no lock and ignores the
+// log): what was last folded into the file is better than showing the player none of it.
+int PreferencesStore::Impl::ReadOnce(const fs::path& from) {
+  int code = OpenToRead(FileUri(from));
+  if (code != SQLITE_OK && !IsUnusableFile(code)) {
+    values.clear();
+    code = OpenToRead(FileUri(from) + "?immutable=1");
+  }
+  sqlite3_close_v2(db);
+  db = nullptr;
+  if (code != SQLITE_OK) values.clear();
+  return code;
 }
 
 // The run sees every set even when saving it fails: a value that snapped back mid-run (the
@@ -298,6 +380,25 @@ std::unique_ptr<PreferencesStore> InMemoryBecause(const std::string& why) {
 
 }  // namespace
 
+// What FILE holds, read without touching it, as a store in memory. Nothing the run sets is
+// saved: the file is somebody else's to write, or cannot be written at all.
+std::unique_ptr<PreferencesStore> PreferencesStore::CopyInMemory(const fs::path& file, const std::string& why) {
+  auto impl = std::make_unique<Impl>();
+  std::error_code ec;
+  std::string copy;
+  if (!fs::exists(file, ec)) {
+    copy = "an empty store in memory";
+  } else if (LacksDatabaseHeader(file)) {
+    copy = "an empty store in memory (" + Quoted(file) + " is not a database file)";
+  } else if (impl->ReadOnce(file) == SQLITE_OK) {
+    copy = "a copy in memory of " + Quoted(file) + " (" + std::to_string(impl->values.size()) + " keys)";
+  } else {
+    copy = "an empty store in memory (" + Quoted(file) + " could not be read: " + impl->error + ")";
+  }
+  Log::Line("preferences: " + why + "; this run plays on " + copy + " and saves nothing");
+  return std::unique_ptr<PreferencesStore>(new PreferencesStore(std::move(impl)));
+}
+
 PreferencesStore::PreferencesStore(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 PreferencesStore::~PreferencesStore() = default;
 
@@ -306,16 +407,25 @@ std::unique_ptr<PreferencesStore> PreferencesStore::InMemory() {
   return std::unique_ptr<PreferencesStore>(new PreferencesStore(std::make_unique<Impl>()));
 }
 
+// The folder's lock comes first: a second process must not write, nor move aside a file that
+// the first one is using.
 std::unique_ptr<PreferencesStore> PreferencesStore::Open(const fs::path& data_dir) {
   std::error_code ec;
   fs::create_directories(data_dir, ec);
   if (ec) return InMemoryBecause("cannot create the folder " + Quoted(data_dir) + " (" + ec.message() + ")");
 
   const fs::path file = data_dir / kFileName;
+  FolderLock lock = FolderLock::Take(WithSuffix(file, ".lock"));
+  if (lock.outcome() == FolderLock::Outcome::held_elsewhere)
+    return CopyInMemory(file, "another process is playing on " + Quoted(data_dir));
+  if (lock.outcome() != FolderLock::Outcome::taken)
+    return CopyInMemory(file, "cannot write in " + Quoted(data_dir) + " (" + lock.why() + ")");
   Attempt first = TryFile(file);
-  if (first.code == SQLITE_OK)
+  if (first.code == SQLITE_OK) {
+    first.impl->lock = std::move(lock);
     return std::unique_ptr<PreferencesStore>(new PreferencesStore(std::move(first.impl)));
-  if (!IsUnusableFile(first.code)) return InMemoryBecause("cannot use " + Quoted(file) + " (" + first.why + ")");
+  }
+  if (!IsUnusableFile(first.code)) return CopyInMemory(file, "cannot write to " + Quoted(file) + " (" + first.why + ")");
 
   const fs::path aside = AsideName(file);
   if (const std::error_code moved = MoveAside(file, aside))
@@ -327,6 +437,7 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const fs::path& data_di
                            ", but a new store could not be made (" + fresh.why + ")");
   Log::Line("preferences: " + Quoted(file) + " was unreadable (" + first.why + "); moved it to " + Quoted(aside) +
             " and started an empty store");
+  fresh.impl->lock = std::move(lock);
   return std::unique_ptr<PreferencesStore>(new PreferencesStore(std::move(fresh.impl)));
 }
 
@@ -343,6 +454,16 @@ std::string PreferencesStore::GetString(const std::string& key, const std::strin
 }
 
 bool PreferencesStore::HasKey(const std::string& key) const { return impl_->values.contains(key); }
+
+int32_t PreferencesStore::GetIntWithin(const std::string& key, int32_t default_value, int32_t minimum,
+                                       int32_t maximum) const {
+  return impl_->ReadWithin(key, default_value, minimum, maximum);
+}
+
+float PreferencesStore::GetFloatWithin(const std::string& key, float default_value, float minimum,
+                                       float maximum) const {
+  return impl_->ReadWithin(key, default_value, minimum, maximum);
+}
 
 void PreferencesStore::SetInt(const std::string& key, int32_t value) { impl_->Write(key, value); }
 void PreferencesStore::SetFloat(const std::string& key, float value) { impl_->Write(key, value); }
@@ -366,14 +487,26 @@ void PreferencesStore::Checkpoint() {
 
 const fs::path& PreferencesStore::FilePath() const { return impl_->file; }
 
-fs::path DefaultDataDirectory() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "zorvek";
+namespace {
+
+// The home folder by the XDG rules: $HOME, else the user database's entry for this user.
+std::optional<fs::path> HomeFolder() {
   const char* home = std::getenv("HOME");
-  if (home && *home) return fs::path(home) / ".local" / "share" / "zorvek";
-  std::error_code ec;
-  fs::path current = fs::current_path(ec);
-  return ec ? fs::path(".") : current;
+  if (home && fs::path(home).is_absolute()) return fs::path(home);
+  const passwd* user = getpwuid(getuid());
+  if (user && user->pw_dir && fs::path(user->pw_dir).is_absolute()) return fs::path(user->pw_dir);
+  return std::nullopt;
+}
+
+}  // namespace
+
+// A relative folder in the environment is ignored, as the XDG rules ask: it would put the
+// store wherever the game happened to be started.
+std::optional<fs::path> DefaultDataDirectory() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "zorvek";
+  if (const auto home = HomeFolder()) return *home / ".local" / "share" / "zorvek";
+  return std::nullopt;
 }
 
 }  // namespace platform

@@ -83,7 +83,7 @@ TEST(RunnerTest, ACorruptStoreIsMovedAsideAndPlayStartsWithDefaults) {
   int kept_aside = 0;
   for (const auto& entry : fs::directory_iterator(dir)) {
     std::string name = entry.path().filename().string();
-    if (name.rfind("prefs.sqlite.", 0) == 0 && name.find("-wal") == std::string::npos &&
+    if (name.rfind("prefs.sqlite.corrupt-", 0) == 0 && name.find("-wal") == std::string::npos &&
         name.find("-shm") == std::string::npos) {
       ++kept_aside;
       EXPECT_EQ(ReadFile(entry.path()), garbage);

@@ -1,6 +1,7 @@
 #include "platform/store/PreferencesStore.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -19,6 +20,7 @@
 #include <random>
 
 #include "platform/scene/Log.h"
+#include "platform/store/FolderLock.h"
 
 namespace platform {
 namespace {
@@ -446,10 +448,120 @@ TEST_F(PreferencesStoreTest, FailedSetIsLoggedAndTheRunKeepsTheNewValue) {
     EXPECT_EQ(store->GetInt("Creditos"), 2);
     other.Exec("ROLLBACK");
   }
-  EXPECT_EQ(PreferencesStore::Open(dir_)->GetInt("Creditos"), 1);
+  RawDatabase raw(File());
+  EXPECT_EQ(raw.Rows("SELECT value FROM prefs WHERE key = 'Creditos'"), std::vector<std::string>{"1"});
   store->SetInt("Creditos", 3);
-  EXPECT_EQ(PreferencesStore::Open(dir_)->GetInt("Creditos"), 3);
+  EXPECT_EQ(raw.Rows("SELECT value FROM prefs WHERE key = 'Creditos'"), std::vector<std::string>{"3"});
   EXPECT_EQ(Log::Lines().size(), 1u);
+}
+
+template <typename T>
+struct WithinCase {
+  const char* sql;  // the stored value
+  T minimum, maximum;
+  T expected;       // -1: the default
+};
+
+TEST_F(PreferencesStoreTest, ValuesOutsideTheirRangeReadAsTheDefaultWithOneLineAndStayStored) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  const WithinCase<int32_t> ints[] = {
+      {"5", 0, 10, 5}, {"0", 0, 10, 0}, {"10", 0, 10, 10}, {"11", 0, 10, -1}, {"-1", 0, 10, -1},
+      {"2147483647", 0, kMax, kMax}, {"-2147483648", 0, 1, -1},
+  };
+  const WithinCase<float> floats[] = {
+      {"2.5", 2, 3, 2.5f}, {"2.2", 2, 3, 2.2f}, {"2.0", 2, 3, 2}, {"3.0", 2, 3, 3}, {"NULL", 2, 3, -1},
+      {"3e38", 2, 3, -1},  {"-1e30", 2, 3, -1}, {"1.5", 2, 3, -1}, {"9e999", 2, 3, -1},
+  };
+  { auto store = PreferencesStore::Open(dir_); }
+  {
+    RawDatabase raw(File());
+    for (size_t i = 0; i < std::size(ints); ++i)
+      raw.Exec("INSERT INTO prefs VALUES('i" + std::to_string(i) + "', 'int', " + ints[i].sql + ")");
+    for (size_t i = 0; i < std::size(floats); ++i)
+      raw.Exec("INSERT INTO prefs VALUES('f" + std::to_string(i) + "', 'float', " + floats[i].sql + ")");
+  }
+  auto store = PreferencesStore::Open(dir_);
+  size_t outside = 0;
+  for (int read = 0; read < 2; ++read) {
+    for (size_t i = 0; i < std::size(ints); ++i) {
+      const auto& c = ints[i];
+      EXPECT_EQ(store->GetIntWithin("i" + std::to_string(i), -1, c.minimum, c.maximum), c.expected) << c.sql;
+      outside += read == 0 && c.expected == -1;
+    }
+    for (size_t i = 0; i < std::size(floats); ++i) {
+      const auto& c = floats[i];
+      EXPECT_EQ(store->GetFloatWithin("f" + std::to_string(i), -1, c.minimum, c.maximum), c.expected) << c.sql;
+      outside += read == 0 && c.expected == -1;
+    }
+  }
+  EXPECT_EQ(store->GetIntWithin("absent", 4, 0, 1), 4) << "an absent key is no fault";
+  EXPECT_EQ(Log::Lines().size(), outside) << "one line a key, however often it is read";
+  for (const std::string& line : Log::Lines()) EXPECT_NE(line.find("outside"), std::string::npos) << line;
+  EXPECT_TRUE(std::isnan(store->GetFloat("f4"))) << "the row itself is left as it is";
+  EXPECT_EQ(store->GetInt("i3"), 11);
+}
+
+// Stands in for another process of the game playing on the same folder.
+FolderLock OtherProcessPlaying(const fs::path& dir) {
+  FolderLock lock = FolderLock::Take(dir / "prefs.sqlite.lock");
+  EXPECT_EQ(lock.outcome(), FolderLock::Outcome::taken);
+  return lock;
+}
+
+// What another program may do to the file while the game starts: hold its lock and keep
+// even readers out.
+struct HeldCase {
+  const char* name;
+  const char* sql;  // run on a connection of the other program that stays open
+  bool other_process_of_the_game;
+};
+
+TEST_F(PreferencesStoreTest, AFileThatCannotBeWrittenIsReadIntoAStoreThatSavesNothing) {
+  const HeldCase cases[] = {
+      {"another process of the game", "", true},
+      {"an exclusive lock", "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                            "UPDATE prefs SET value = 1 WHERE key = 'Fichas'", false},
+      {"an exclusive transaction on a rollback journal", "PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE; "
+                                                        "UPDATE prefs SET value = 1 WHERE key = 'Fichas'", false},
+  };
+  for (const HeldCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    {
+      auto store = PreferencesStore::Open(dir_);
+      store->SetInt("Creditos", 12345);
+      store->SetInt("Fichas", 7);
+      store->Checkpoint();
+    }
+    FolderLock other_game;
+    std::optional<RawDatabase> other_program;
+    if (c.other_process_of_the_game) other_game = OtherProcessPlaying(dir_);
+    if (!c.other_process_of_the_game) other_program.emplace(File()).Exec(c.sql);
+    Log::Clear();
+    auto store = PreferencesStore::Open(dir_);
+    ASSERT_EQ(Log::Lines().size(), 1u);
+    EXPECT_NE(Log::Lines()[0].find("saves nothing"), std::string::npos) << Log::Lines()[0];
+    EXPECT_EQ(store->GetInt("Creditos"), 12345);
+    EXPECT_EQ(store->GetInt("Fichas"), 7);
+    EXPECT_TRUE(store->FilePath().empty());
+    store->SetInt("Creditos", 1);
+    store->Checkpoint();
+    EXPECT_EQ(store->GetInt("Creditos"), 1) << "the run still sees its own changes";
+    EXPECT_EQ(Log::Lines().size(), 1u) << "and tries no write";
+    store.reset();
+    other_program.reset();
+    other_game = FolderLock();
+    EXPECT_EQ(PreferencesStore::Open(dir_)->GetInt("Creditos"), 12345);
+    EXPECT_TRUE(fs::exists(File())) << "nothing is moved aside";
+  }
+}
+
+TEST_F(PreferencesStoreTest, TheFolderIsFreeForTheNextProcessOnceTheStoreCloses) {
+  auto store = PreferencesStore::Open(dir_);
+  EXPECT_EQ(FolderLock::Take(dir_ / "prefs.sqlite.lock").outcome(), FolderLock::Outcome::held_elsewhere);
+  store.reset();
+  EXPECT_EQ(FolderLock::Take(dir_ / "prefs.sqlite.lock").outcome(), FolderLock::Outcome::taken);
+  EXPECT_TRUE(Log::Lines().empty());
 }
 
 // Sets or clears an environment variable for one scope.
@@ -468,18 +580,25 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
-TEST(DefaultDataDirectoryTest, PrefersXdgDataHomeThenHomeThenTheCurrentFolder) {
+// Without HOME the home folder comes from the user database, never from where the game was
+// started.
+TEST(DefaultDataDirectoryTest, PrefersXdgDataHomeThenHomeThenTheUsersHomeFolder) {
   struct Case {
     const char* xdg;
     const char* home;
     fs::path expected;
   };
+  const passwd* user = getpwuid(getuid());
+  ASSERT_NE(user, nullptr);
+  const fs::path users_own = fs::path(user->pw_dir) / ".local" / "share" / "zorvek";
   const Case cases[] = {
       {"/data/xdg", "/home/p", "/data/xdg/zorvek"},
       {"", "/home/p", "/home/p/.local/share/zorvek"},
       {"relative/xdg", "/home/p", "/home/p/.local/share/zorvek"},
       {nullptr, "/home/p", "/home/p/.local/share/zorvek"},
-      {nullptr, nullptr, fs::current_path()},
+      {nullptr, nullptr, users_own},
+      {nullptr, "", users_own},
+      {"relative/xdg", "relative/home", users_own},
   };
   for (const Case& c : cases) {
     ScopedEnv xdg("XDG_DATA_HOME", c.xdg);

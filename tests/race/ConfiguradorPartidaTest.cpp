@@ -112,12 +112,14 @@ TEST_F(ConfiguradorPartidaTest, ACarOutsideTheCatalogueLeavesTheSceneWithoutAPla
   EXPECT_EQ(platform::Objects::FindWithTag("Player"), nullptr);
 }
 
+// A damaged store must not give a car a drag divisor at or below zero, whose drag would then
+// push it on without bound: a level no car can buy counts as none.
 TEST_F(ConfiguradorPartidaTest, UpgradeLevelsCountOnlyWithinTheLevelsACarCanBuy) {
-  const int niveles[] = {-1000, 1000, 2, 0};  // a damaged store: none below 0, none above 10
+  const int niveles[] = {-1000, 1000, 2, 10};
   for (int mejora = 0; mejora < 4; ++mejora) VariablesGlobalesCoches::SetNivelMejoraCoche(2, 0, mejora, niveles[mejora]);
   ConfiguradorPartida* c = Configurar(TipoClase::dos, 0);
   ASSERT_NE(c->script_parametros_coche, nullptr);
-  EXPECT_FLOAT_EQ(c->script_parametros_coche->GetDivisorDrag(), 340 + 0 + 10 + 2 + 0);
+  EXPECT_FLOAT_EQ(c->script_parametros_coche->GetDivisorDrag(), 340 + 0 + 0 + 2 + 10);
 }
 
 // ---- Opponents --------------------------------------------------------------------

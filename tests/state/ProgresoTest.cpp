@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
+#include <limits>
 #include <string>
 
 #include "EstadoGlobalGuardado.h"
+#include "platform/scene/Log.h"
 #include "platform/store/Preferences.h"
 #include "state/ClavesPreferencias.h"
 #include "state/VariablesGlobales.h"
@@ -102,33 +105,102 @@ struct Lectura {
 };
 
 // The getters read the store at the moment of use: a value put there behind their back
-// is what they answer. Flags count any non-zero value as set.
+// is what they answer.
 TEST_F(Progreso, CadaGetterLeeSuClaveSinCache) {
   const Lectura casos[] = {
       {"creditos", "Creditos", 999999, [] { return VG::GetCreditos(); }, 999999},
       {"fichas", "Fichas", 42, [] { return VG::GetFichas(); }, 42},
       {"control", "Control", 1, [] { return VG::GetControlSeleccionadoGuardado(); }, 1},
       {"idioma", "Idioma", 0, [] { return VG::GetIdiomaSeleccionadoGuardado(); }, 0},
-      {"idioma establecido", "IdiomaEstablecido", 2, [] { return int32_t{VG::GetIdiomaEstablecido()}; }, 1},
-      {"desafio", "Desafio_0_Clase_3_Desbloqueado", 5,
+      {"idioma establecido", "IdiomaEstablecido", 1, [] { return int32_t{VG::GetIdiomaEstablecido()}; }, 1},
+      {"desafio", "Desafio_0_Clase_3_Desbloqueado", 1,
        [] { return int32_t{VG::GetDesafioDesbloqueado(TipoClase::tres, 0)}; }, 1},
       {"desafio clase desconocida", "Desafio_2_Clase_4_Desbloqueado", 1,
        [] { return int32_t{VG::GetDesafioDesbloqueado(static_cast<TipoClase>(4), 2)}; }, 1},
       {"estrellas", "EstrellasConseguidasDesafio_9_Clase_2", 2,
        [] { return VG::GetEstrellasConseguidasDesafios(TipoClase::dos, 9); }, 2},
-      {"coche", "Coche_1_Clase_3_Desbloqueado", -1, [] { return int32_t{VGC::GetCocheDesbloqueado(3, 1)}; }, 1},
+      {"coche", "Coche_1_Clase_3_Desbloqueado", 1, [] { return int32_t{VGC::GetCocheDesbloqueado(3, 1)}; }, 1},
       {"mejora", "NivelMejora_0_Coche_5_Clase_1", 7, [] { return VGC::GetNivelMejoraCoche(1, 5, 0); }, 7},
       {"carroceria", "Clase_2_Coche_0_Color_Carroceria", 0, [] { return VGC::GetIndiceColorCarroceriaCoche(2, 0); },
        0},
       {"llantas", "Clase_2_Coche_0_Color_Llantas", 3, [] { return VGC::GetIndiceColorLlantasCoche(2, 0); }, 3},
-      {"neumaticos", "Clase_4_Coche_1_Textura_Neumaticos", 2, [] { return VGC::GetTexturaNeumaticosCoche(4, 1); },
-       2},
+      {"neumaticos", "Clase_4_Coche_1_Textura_Neumaticos", 1, [] { return VGC::GetTexturaNeumaticosCoche(4, 1); },
+       1},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
     Preferences::Get().SetInt(c.clave, c.guardado);
     EXPECT_EQ(c.leer(), c.esperado);
   }
+}
+
+// A store written by hand or by another program may hold anything; the game reads only what
+// it can act on, the default for the rest, and leaves the row alone.
+TEST_F(Progreso, UnValorFueraDeRangoSeLeeComoElDefectoYSeAvisaUnaVez) {
+  const Lectura casos[] = {
+      {"creditos negativos", "Creditos", -5, [] { return VG::GetCreditos(); }, 0},
+      {"fichas negativas", "Fichas", -1, [] { return VG::GetFichas(); }, 0},
+      {"carreras negativas", "CarrerasDisputadas", -3, [] { return VG::GetCarrerasDisputadas(); }, 0},
+      {"control", "Control", 2, [] { return VG::GetControlSeleccionadoGuardado(); }, 0},
+      {"idioma", "Idioma", 7, [] { return VG::GetIdiomaSeleccionadoGuardado(); }, 1},
+      {"idioma establecido", "IdiomaEstablecido", 2, [] { return int32_t{VG::GetIdiomaEstablecido()}; }, 0},
+      {"desafio", "Desafio_0_Clase_3_Desbloqueado", 5,
+       [] { return int32_t{VG::GetDesafioDesbloqueado(TipoClase::tres, 0)}; }, 0},
+      {"estrellas", "EstrellasConseguidasDesafio_9_Clase_2", 4,
+       [] { return VG::GetEstrellasConseguidasDesafios(TipoClase::dos, 9); }, 0},
+      {"coche", "Coche_1_Clase_3_Desbloqueado", -1, [] { return int32_t{VGC::GetCocheDesbloqueado(3, 1)}; }, 0},
+      {"mejora", "NivelMejora_0_Coche_5_Clase_1", 11, [] { return VGC::GetNivelMejoraCoche(1, 5, 0); }, 0},
+      {"carroceria", "Clase_2_Coche_0_Color_Carroceria", -1, [] { return VGC::GetIndiceColorCarroceriaCoche(2, 0); },
+       4},
+      {"llantas", "Clase_2_Coche_0_Color_Llantas", -2, [] { return VGC::GetIndiceColorLlantasCoche(2, 0); }, 9},
+      {"neumaticos", "Clase_4_Coche_1_Textura_Neumaticos", 2, [] { return VGC::GetTexturaNeumaticosCoche(4, 1); },
+       0},
+  };
+  platform::Log::SetQuiet(true);
+  platform::Log::Clear();
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    Preferences::Get().SetInt(c.clave, c.guardado);
+    EXPECT_EQ(c.leer(), c.esperado);
+    EXPECT_EQ(c.leer(), c.esperado);
+    EXPECT_EQ(Preferences::Get().GetInt(c.clave), c.guardado);
+  }
+  EXPECT_EQ(platform::Log::Lines().size(), std::size(casos));
+  Preferences::Get().SetFloat("Color_3_RedColor", std::numeric_limits<float>::quiet_NaN());
+  Preferences::Get().SetFloat("Color_3_GreenColor", 2.0f);
+  Preferences::Get().SetFloat("Color_3_BlueColor", -0.5f);
+  Preferences::Get().SetFloat("Color_3_AlphaColor", 0.5f);
+  EXPECT_EQ(VGC::GetColoresCoche(3), (platform::Color{0, 0, 0, 0.5f}));
+}
+
+// Sums stop at the top of the 32-bit range, and a balance never goes below zero.
+TEST_F(Progreso, LasSumasSeSaturanYLosSaldosNuncaSonNegativos) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  VG::SetCreditos(kMax - 1);
+  VG::SumarCreditos(5);
+  EXPECT_EQ(VG::GetCreditos(), kMax);
+  VG::SumarCreditos(kMax);
+  EXPECT_EQ(VG::GetCreditos(), kMax);
+  VG::SumarCreditos(-kMax);
+  EXPECT_EQ(VG::GetCreditos(), 0);
+  VG::SetCreditos(100);
+  VG::SumarCreditos(-250);
+  EXPECT_EQ(VG::GetCreditos(), 0) << "spending more than there is leaves none";
+  VG::SetCreditos(-7);
+  EXPECT_EQ(Preferences::Get().GetInt("Creditos", -1), 0);
+
+  VG::SetFichas(kMax);
+  VG::SumarFichas(1);
+  EXPECT_EQ(VG::GetFichas(), kMax);
+  VG::SumarFichas(std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(VG::GetFichas(), 0);
+
+  Preferences::Get().SetInt("CarrerasDisputadas", kMax);
+  VG::SumarCarreraDisputada();
+  EXPECT_EQ(Preferences::Get().GetInt("CarrerasDisputadas"), kMax);
+  Preferences::Get().SetInt("CarrerasDisputadas", 41);
+  VG::SumarCarreraDisputada();
+  EXPECT_EQ(VG::GetCarrerasDisputadas(), 42);
 }
 
 struct Defecto {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
+#include <string>
 
 #include "state/ClavesPreferencias.h"
 #include "state/ReglajesCoche.h"
@@ -27,17 +29,24 @@ struct CasoAjuste {
   float leido;
 };
 
-TEST_F(ParametrosCocheTest, BothSettingsComeFromTheStoreWith25WhenAbsent) {
-  const CasoAjuste casos[] = {{std::nullopt, 2.5f}, {0.5f, 0.5f}, {4.0f, 4.0f}};
+// Anything but what the settings menu can store (2 to 3; a value between its three choices
+// too) reads as 2.5: a NaN or a huge value would leave a car that cannot steer or brake.
+TEST_F(ParametrosCocheTest, BothSettingsComeFromTheStoreWith25WhenAbsentOrUnusable) {
+  const CasoAjuste casos[] = {
+      {std::nullopt, 2.5f}, {2.0f, 2.0f}, {2.2f, 2.2f}, {3.0f, 3.0f},
+      {std::numeric_limits<float>::quiet_NaN(), 2.5f}, {3e38f, 2.5f}, {-1e30f, 2.5f},
+      {0.5f, 2.5f}, {4.0f, 2.5f}, {std::numeric_limits<float>::infinity(), 2.5f},
+  };
   for (const CasoAjuste& caso : casos) {
+    SCOPED_TRACE(caso.guardado ? std::to_string(*caso.guardado) : "absent");
     Preferences::Install(nullptr);
     if (caso.guardado) {
       Preferences::Get().SetFloat(ClavesPreferencias::sensibilidad_controles, *caso.guardado);
-      Preferences::Get().SetFloat(ClavesPreferencias::ajustes_input_frenos, *caso.guardado + 1);
+      Preferences::Get().SetFloat(ClavesPreferencias::ajustes_input_frenos, *caso.guardado);
     }
     Coche c = CrearCoche({0, 5, 0}, {.gravedad = false});
     EXPECT_FLOAT_EQ(c.parametros->GetSensibilidadControles(), caso.leido);
-    EXPECT_FLOAT_EQ(c.parametros->GetInputFrenos(), caso.guardado ? caso.leido + 1 : 2.5f);
+    EXPECT_FLOAT_EQ(c.parametros->GetInputFrenos(), caso.leido);
     scene().Destroy(c.objeto);
     Frames(1);
   }
@@ -46,14 +55,14 @@ TEST_F(ParametrosCocheTest, BothSettingsComeFromTheStoreWith25WhenAbsent) {
 TEST_F(ParametrosCocheTest, SettingsChangedInOneRaceHoldForTheNextCar) {
   Coche primero = CrearCoche({0, 5, 0}, {.gravedad = false});
   primero.parametros->SetSensibilidadControles(3);
-  primero.parametros->SetInputFrenos(1.2f);
+  primero.parametros->SetInputFrenos(2.0f);
   EXPECT_FLOAT_EQ(Preferences::Get().GetFloat(ClavesPreferencias::sensibilidad_controles), 3);
-  EXPECT_FLOAT_EQ(Preferences::Get().GetFloat(ClavesPreferencias::ajustes_input_frenos), 1.2f);
+  EXPECT_FLOAT_EQ(Preferences::Get().GetFloat(ClavesPreferencias::ajustes_input_frenos), 2.0f);
   scene().Destroy(primero.objeto);
   Frames(1);
   Coche segundo = CrearCoche({0, 5, 0}, {.gravedad = false});
   EXPECT_FLOAT_EQ(segundo.parametros->GetSensibilidadControles(), 3);
-  EXPECT_FLOAT_EQ(segundo.parametros->GetInputFrenos(), 1.2f);
+  EXPECT_FLOAT_EQ(segundo.parametros->GetInputFrenos(), 2.0f);
 }
 
 TEST_F(ParametrosCocheTest, CreationSetsGearBoundsCentreOfMassAndEveryWheel) {
