@@ -70,6 +70,7 @@ bool GameRunner::Prepare(std::string& error) {
   for (const auto& [field, value] : options_.sets) {
     if (!CamposGlobales::Establecer(field, value, error)) return false;
   }
+  if (!CamposGlobales::ComprobarSeleccion(error)) return false;
   platform::Random::Seed(options_.seed ? *options_.seed : std::random_device{}());
   platform::Screen::SetSize(options_.screen_width, options_.screen_height);
   return true;

@@ -144,6 +144,7 @@ SceneObject* CrearGameLogic(Scene& scene, const HUDControlesCoche& controles) {
 }
 
 void Construir(Scene& scene) {
+  ConfiguradorPartida::ComprobarSeleccion();
   platform::Engine::Current().SetPhysics(std::make_unique<platform::PhysicsWorld>());
   CamaraExterior::Crear(scene);
   scene.CreateObject("ConfiguracionRenderSetting")->AddComponent<ConfiguracionRenderSetting>();

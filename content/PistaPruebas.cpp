@@ -194,6 +194,7 @@ void AnadirAgua(Scene& scene) {
 // The car comes last: its controller looks up the HUD controls and "GameLogic" when it is
 // created, and the set-up creates it when its own object wakes, in creation order.
 void Construir(Scene& scene) {
+  ConfiguradorPartida::ComprobarSeleccion();
   // Every physics component below joins the world current when the build ends and they wake.
   platform::Engine::Current().SetPhysics(std::make_unique<platform::PhysicsWorld>());
   CamaraExterior::Crear(scene);

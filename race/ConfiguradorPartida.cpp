@@ -1,15 +1,15 @@
 #include "race/ConfiguradorPartida.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/Log.h"
 #include "platform/scene/Objects.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneObject.h"
-#include "state/CatalogoCoches.h"
+#include "state/CatalogoDesafios.h"
 #include "state/VariablesGlobales.h"
 #include "state/VariablesGlobalesCoches.h"
 #include "vehicle/ParametrosCoche.h"
@@ -59,7 +59,42 @@ const PotenciaCoche* PotenciaSeleccionada() {
   return nullptr;
 }
 
+// Each check mends the selection and says what it found, or says nothing.
+std::string ComprobarClase() {
+  if (VariablesGlobalesCoches::IndiceClase(VariablesGlobalesCoches::tipo_clase_seleccionada) != 0) return {};
+  const auto clase = static_cast<int32_t>(VariablesGlobalesCoches::tipo_clase_seleccionada);
+  VariablesGlobalesCoches::tipo_clase_seleccionada = TipoClase::cuatro;
+  return "no class " + std::to_string(clase) + " (class 4 instead)";
+}
+
+std::string ComprobarCoche() {
+  const int32_t clase = VariablesGlobalesCoches::IndiceClase(VariablesGlobalesCoches::tipo_clase_seleccionada);
+  const int32_t coche = VariablesGlobalesCoches::coche_seleccionado;
+  if (coche >= 0 && coche < VariablesGlobalesCoches::GetNumeroCochesClase(clase)) return {};
+  VariablesGlobalesCoches::coche_seleccionado = 0;
+  return "no car " + std::to_string(coche) + " in class " + std::to_string(clase) + " (car 0 instead)";
+}
+
+// Free drive has no challenge to look up.
+std::string ComprobarDesafio() {
+  const int32_t desafio = VariablesGlobales::desafio_activo;
+  if (VariablesGlobales::tipo_modo_desafio == TipoModoDesafio::libre ||
+      (desafio >= 0 && desafio < CatalogoDesafios::desafios_por_clase)) {
+    return {};
+  }
+  VariablesGlobales::desafio_activo = 0;
+  return "no challenge " + std::to_string(desafio) + " (challenge 0 instead)";
+}
+
 }  // namespace
+
+void ConfiguradorPartida::ComprobarSeleccion() {
+  std::string hallado;
+  for (const std::string& falta : {ComprobarClase(), ComprobarCoche(), ComprobarDesafio()}) {
+    if (!falta.empty()) hallado += (hallado.empty() ? "" : ", ") + falta;
+  }
+  if (!hallado.empty()) platform::Log::Line("race set-up: the selection names " + hallado);
+}
 
 void ConfiguradorPartida::OnCreate() {
   CrearCochePlayer();
@@ -116,11 +151,9 @@ void ConfiguradorPartida::AplicarMejorasCochePlayer() {
   if (!script_parametros_coche) return;
   const int32_t clase = VariablesGlobalesCoches::IndiceClase(VariablesGlobalesCoches::tipo_clase_seleccionada);
   int32_t niveles = 0;
-  // A damaged store must not give a car a drag divisor at or below zero, whose drag would
-  // then push it on without bound: each level counts only within the levels a car can buy.
+  // The store answers only with levels a car can buy, so the sum stays small and positive.
   for (int32_t mejora = 0; mejora < kNumeroMejoras; ++mejora) {
-    const int32_t nivel = VariablesGlobalesCoches::GetNivelMejoraCoche(clase, VariablesGlobalesCoches::coche_seleccionado, mejora);
-    niveles += std::clamp(nivel, 0, CatalogoCoches::nivel_mejora_maximo);
+    niveles += VariablesGlobalesCoches::GetNivelMejoraCoche(clase, VariablesGlobalesCoches::coche_seleccionado, mejora);
   }
   script_parametros_coche->SetDivisorDrag(script_parametros_coche->GetDivisorDrag() + static_cast<float>(niveles));
 }

@@ -37,6 +37,11 @@ class ConfiguradorPartida : public platform::Component {
   platform::SceneObject* player = nullptr;
   ParametrosCoche* script_parametros_coche = nullptr;
 
+  // Called before anything of a race scene is built. A selected car or challenge that cannot
+  // exist (a bad class too) would give a race without a car or course: it falls back to car 0
+  // and challenge 0 of the class, and one log line says so.
+  static void ComprobarSeleccion();
+
   // The template of the selected class and car; a pair outside the catalogue leaves the
   // template as it was.
   void EstablecerCoche();

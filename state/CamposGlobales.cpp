@@ -1,13 +1,17 @@
 #include "state/CamposGlobales.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <type_traits>
 #include <vector>
 
+#include "state/CatalogoCoches.h"
+#include "state/CatalogoDesafios.h"
 #include "state/VariablesGlobales.h"
 #include "state/VariablesGlobalesCoches.h"
 
@@ -23,6 +27,28 @@ constexpr std::array<const char*, 3> kModos = {"objetivo_cronometrado", "versus"
 constexpr std::array<const char*, 6> kEscenarios = {"ciudad",           "puerto",
                                                     "industrial",       "ciudad_esqueleto",
                                                     "deposito_contenedores", "aeropuerto"};
+
+struct Limites {
+  int32_t minimo;
+  int32_t maximo;
+};
+
+constexpr int32_t kMaximo = std::numeric_limits<int32_t>::max();
+// Counts, sums and distances.
+constexpr Limites kNoNegativo = {0, kMaximo};
+// 0 before any race, else the player's place among the five cars of a race.
+constexpr Limites kPosiciones = {0, 5};
+constexpr Limites kEstrellas = {0, 3};
+constexpr Limites kEsquemasControl = {0, 1};
+constexpr Limites kDesafios = {0, CatalogoDesafios::desafios_por_clase - 1};
+
+// Every car index some class has; whether the chosen class has it is checked once all the
+// fields are set, since the class may be set after the car.
+Limites CochesDeAlgunaClase() {
+  int32_t coches = 0;
+  for (int32_t clase = 1; clase <= 4; ++clase) coches = std::max(coches, CatalogoCoches::NumeroCoches(clase));
+  return {0, coches - 1};
+}
 
 struct Campo {
   const char* nombre;
@@ -72,12 +98,29 @@ Campo Escalar(const char* nombre, T& campo, std::string esperado,
           std::move(esperado)};
 }
 
-Campo Entero(const char* nombre, int32_t& campo) {
-  return Escalar<int32_t>(nombre, campo, "an integer", Numero<int32_t>);
+std::optional<int32_t> EnteroEntre(const std::string& texto, Limites limites) {
+  const auto valor = Numero<int32_t>(texto);
+  if (!valor || *valor < limites.minimo || *valor > limites.maximo) return std::nullopt;
+  return valor;
 }
 
-Campo Real(const char* nombre, float& campo) {
-  return Escalar<float>(nombre, campo, "a finite number", Numero<float>);
+std::string UnEnteroEntre(Limites limites) {
+  const std::string minimo = std::to_string(limites.minimo);
+  return limites.maximo == kMaximo ? "an integer, " + minimo + " or more"
+                                   : "an integer from " + minimo + " to " + std::to_string(limites.maximo);
+}
+
+Campo Entero(const char* nombre, int32_t& campo, Limites limites) {
+  return Escalar<int32_t>(nombre, campo, UnEnteroEntre(limites),
+                          [limites](const std::string& texto) { return EnteroEntre(texto, limites); });
+}
+
+// Times in seconds.
+Campo Segundos(const char* nombre, float& campo) {
+  return Escalar<float>(nombre, campo, "a finite number of seconds, 0 or more", [](const std::string& texto) {
+    const auto valor = Numero<float>(texto);
+    return valor && *valor >= 0 ? valor : std::nullopt;
+  });
 }
 
 Campo Logico(const char* nombre, bool& campo) {
@@ -112,13 +155,13 @@ Campo ParEnteros(const char* nombre, std::array<int32_t, 2>& campo) {
           [&campo](const std::string& texto) {
             const auto partes = Partir(texto);
             if (partes.size() != 2) return false;
-            const auto a = Numero<int32_t>(partes[0]);
-            const auto b = Numero<int32_t>(partes[1]);
+            const auto a = EnteroEntre(partes[0], kNoNegativo);
+            const auto b = EnteroEntre(partes[1], kNoNegativo);
             if (!a || !b) return false;
             campo = {*a, *b};
             return true;
           },
-          "two integers a,b"};
+          "two integers a,b, each 0 or more"};
 }
 
 // Stored normalised, since every reader treats it as a rotation.
@@ -146,23 +189,23 @@ const std::vector<Campo>& Campos() {
   static const std::vector<Campo> campos = {
       Enumerado("tipo_modo_desafio", VG::tipo_modo_desafio, kModos),
       Enumerado("tipo_escenario_modo_libre", VG::tipo_escenario_modo_libre, kEscenarios),
-      Entero("desafio_activo", VG::desafio_activo),
-      Real("tiempo_empleado_desafio", VG::tiempo_empleado_desafio),
-      Real("tiempo_conseguir_dos_estrellas", VG::tiempo_conseguir_dos_estrellas),
-      Real("tiempo_conseguir_tres_estrellas", VG::tiempo_conseguir_tres_estrellas),
-      Entero("posicion_player_ultima_carrera", VG::posicion_player_ultima_carrera),
-      Entero("estrellas_conseguidas_desafio", VG::estrellas_conseguidas_desafio),
+      Entero("desafio_activo", VG::desafio_activo, kDesafios),
+      Segundos("tiempo_empleado_desafio", VG::tiempo_empleado_desafio),
+      Segundos("tiempo_conseguir_dos_estrellas", VG::tiempo_conseguir_dos_estrellas),
+      Segundos("tiempo_conseguir_tres_estrellas", VG::tiempo_conseguir_tres_estrellas),
+      Entero("posicion_player_ultima_carrera", VG::posicion_player_ultima_carrera, kPosiciones),
+      Entero("estrellas_conseguidas_desafio", VG::estrellas_conseguidas_desafio, kEstrellas),
       Logico("recompensa_mas_experiencia", VG::recompensa_mas_experiencia),
-      Entero("fichas_conseguidas_desafio", VG::fichas_conseguidas_desafio),
-      Entero("creditos_conseguidos_desafio", VG::creditos_conseguidos_desafio),
+      Entero("fichas_conseguidas_desafio", VG::fichas_conseguidas_desafio, kNoNegativo),
+      Entero("creditos_conseguidos_desafio", VG::creditos_conseguidos_desafio, kNoNegativo),
       Logico("abandonar_carrera", VG::abandonar_carrera),
-      Entero("variable_contador_checkpoints", VG::variable_contador_checkpoints),
-      Entero("control_seleccionado", VG::control_seleccionado),
+      Entero("variable_contador_checkpoints", VG::variable_contador_checkpoints, kNoNegativo),
+      Entero("control_seleccionado", VG::control_seleccionado, kEsquemasControl),
       Rotacion("rotacion_camara_menus", VG::rotacion_camara_menus),
       Logico("reproducir_musica_menus", VG::reproducir_musica_menus),
       ParEnteros("array_distancias_desafios", VG::array_distancias_desafios),
       Enumerado("tipo_clase_seleccionada", VGC::tipo_clase_seleccionada, kClases),
-      Entero("coche_seleccionado", VGC::coche_seleccionado),
+      Entero("coche_seleccionado", VGC::coche_seleccionado, CochesDeAlgunaClase()),
       ParEnteros("array_costes_coches", VGC::array_costes_coches),
   };
   return campos;
@@ -194,6 +237,15 @@ bool CamposGlobales::Establecer(const std::string& nombre, const std::string& va
     return false;
   }
   return true;
+}
+
+bool CamposGlobales::ComprobarSeleccion(std::string& error) {
+  const int32_t clase = VGC::IndiceClase(VGC::tipo_clase_seleccionada);
+  const int32_t coches = CatalogoCoches::NumeroCoches(clase);
+  if (clase == 0 || VGC::coche_seleccionado < coches) return true;
+  error = "bad value '" + std::to_string(VGC::coche_seleccionado) + "' for coche_seleccionado: class " +
+          kClases[static_cast<size_t>(clase - 1)] + " has cars 0 to " + std::to_string(coches - 1);
+  return false;
 }
 
 Json CamposGlobales::Estado() {

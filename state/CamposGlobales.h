@@ -11,6 +11,9 @@ class CamposGlobales {
   // Sets the field `nombre` from its text. On failure the field keeps its value, the
   // answer is false and `error` holds one line saying what was wrong.
   static bool Establecer(const std::string& nombre, const std::string& valor, std::string& error);
+  // Once every field is set: false, with one line in `error`, when the chosen car is not a
+  // car of the chosen class.
+  static bool ComprobarSeleccion(std::string& error);
   // Every static field of VariablesGlobales and VariablesGlobalesCoches by name.
   static platform::Json Estado();
 };

@@ -4,6 +4,7 @@
 // real program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstdio>
@@ -155,6 +156,42 @@ TEST_F(EscenaCiudadTest, EachPlayStandsTheCarOnTheChosenMapsRoadsWithItsCourse) 
     Hasta(kSalida + 0.5);
     EXPECT_EQ(gui->hud_crono->object().ActiveInHierarchy(), p.modo == TipoModoDesafio::objetivo_cronometrado)
         << "only the time trial counts down";
+  }
+}
+
+// However a selection that names no car or no challenge gets here, the race starts with car
+// 0 / challenge 0 of the class, and one log line says what was wrong.
+TEST_F(EscenaCiudadTest, ASelectionOfNoCarOrNoChallengeRacesCarZeroOfChallengeZero) {
+  struct Caso {
+    const char* nombre;
+    int32_t coche, desafio;
+    const char* aviso;
+  };
+  const Caso casos[] = {
+      {"car 99", 99, 3, "no car 99"},
+      {"car -1", -1, 3, "no car -1"},
+      {"challenge 500", 1, 500, "no challenge 500"},
+      {"challenge -1", 1, -1, "no challenge -1"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    VariablesGlobales::tipo_modo_desafio = TipoModoDesafio::objetivo_cronometrado;
+    VariablesGlobalesCoches::tipo_clase_seleccionada = TipoClase::uno;
+    VariablesGlobalesCoches::coche_seleccionado = c.coche;
+    VariablesGlobales::desafio_activo = c.desafio;
+    platform::Log::Clear();
+    ASSERT_TRUE(engine.LoadScene(EscenaCiudad::kNombre));
+    engine.Frame(kFrame);
+    ASSERT_NE(Objects::FindWithTag("Player"), nullptr);
+    EXPECT_EQ(VariablesGlobalesCoches::coche_seleccionado, c.coche < 0 || c.coche > 5 ? 0 : c.coche);
+    EXPECT_EQ(VariablesGlobales::desafio_activo, c.desafio < 0 || c.desafio > 17 ? 0 : c.desafio);
+    const SceneObject* recorrido = Objects::Find("GestionCheckPointsRecorrido");
+    ASSERT_NE(recorrido, nullptr);
+    EXPECT_GT(recorrido->GetComponent<GestionCheckPoints>()->GetNumeroCheckPoints(), 1);
+    const auto& lineas = platform::Log::Lines();
+    EXPECT_EQ(std::count_if(lineas.begin(), lineas.end(),
+                            [&](const std::string& l) { return l.find(c.aviso) != std::string::npos; }),
+              1);
   }
 }
 

@@ -38,11 +38,11 @@ TEST_F(CamposGlobalesTest, CadaCampoSeEstableceYSeInforma) {
       {"desafio_activo", "13", "13"},
       {"tiempo_empleado_desafio", "61.5", "61.5"},
       {"tiempo_conseguir_dos_estrellas", "90", "90"},
-      {"tiempo_conseguir_tres_estrellas", "-2.25", "-2.25"},
+      {"tiempo_conseguir_tres_estrellas", "2.25", "2.25"},
       {"posicion_player_ultima_carrera", "3", "3"},
       {"estrellas_conseguidas_desafio", "2", "2"},
       {"recompensa_mas_experiencia", "true", "true"},
-      {"fichas_conseguidas_desafio", "-40", "-40"},
+      {"fichas_conseguidas_desafio", "40", "40"},
       {"creditos_conseguidos_desafio", "2147483647", "2147483647"},
       {"abandonar_carrera", "1", "true"},
       {"variable_contador_checkpoints", "7", "7"},
@@ -120,6 +120,18 @@ TEST_F(CamposGlobalesTest, UnValorMaloNoCambiaElCampoYDiceQueSeEsperaba) {
       {"rotacion_camara_menus", "0,0,1", "four numbers x,y,z,w of a non-zero quaternion"},
       {"rotacion_camara_menus", "0,0,0,0", "four numbers x,y,z,w of a non-zero quaternion"},
       {"rotacion_camara_menus", "0,0,nan,1", "four numbers x,y,z,w of a non-zero quaternion"},
+      // Values no part of the game can act on.
+      {"desafio_activo", "18", "an integer from 0 to 17"},
+      {"desafio_activo", "500", "an integer from 0 to 17"},
+      {"desafio_activo", "-1", "an integer from 0 to 17"},
+      {"coche_seleccionado", "99", "an integer from 0 to 5"},
+      {"coche_seleccionado", "-1", "an integer from 0 to 5"},
+      {"control_seleccionado", "2", "an integer from 0 to 1"},
+      {"estrellas_conseguidas_desafio", "4", "an integer from 0 to 3"},
+      {"posicion_player_ultima_carrera", "6", "an integer from 0 to 5"},
+      {"creditos_conseguidos_desafio", "-1", "an integer, 0 or more"},
+      {"tiempo_empleado_desafio", "-2.25", "0 or more"},
+      {"array_distancias_desafios", "-1,2", "each 0 or more"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.campo) + "=" + c.texto);
@@ -130,6 +142,29 @@ TEST_F(CamposGlobalesTest, UnValorMaloNoCambiaElCampoYDiceQueSeEsperaba) {
     EXPECT_NE(error.find(c.campo), std::string::npos) << error;
     EXPECT_NE(error.find(c.esperado), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+  }
+}
+
+// The class may come before or after the car on the command line: only the pair is checked.
+TEST_F(CamposGlobalesTest, ElCocheElegidoTieneQueSerDeLaClaseElegida) {
+  const struct {
+    const char* clase;
+    const char* coche;
+    bool vale;
+  } casos[] = {
+      {"uno", "5", true}, {"dos", "5", true}, {"tres", "1", true}, {"tres", "2", false},
+      {"cuatro", "1", true}, {"cuatro", "4", false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.clase) + " " + c.coche);
+    std::string error;
+    ASSERT_TRUE(CamposGlobales::Establecer("coche_seleccionado", c.coche, error)) << error;
+    ASSERT_TRUE(CamposGlobales::Establecer("tipo_clase_seleccionada", c.clase, error)) << error;
+    EXPECT_EQ(CamposGlobales::ComprobarSeleccion(error), c.vale);
+    if (!c.vale) {
+      EXPECT_NE(error.find("coche_seleccionado"), std::string::npos) << error;
+      EXPECT_NE(error.find(c.clase), std::string::npos) << error;
+    }
   }
 }
 
