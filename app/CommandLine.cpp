@@ -1,93 +1,123 @@
 #include "app/CommandLine.h"
 
+#include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
+#include <limits>
 #include <map>
+#include <string_view>
+
+#include "platform/scene/Engine.h"
+#include "platform/scene/Log.h"
 
 namespace {
 
-bool ToDouble(const std::string& text, double& out) {
-  char* end = nullptr;
-  out = std::strtod(text.c_str(), &end);
-  return !text.empty() && end && *end == '\0' && std::isfinite(out);
+constexpr unsigned long long kMaxFrames = std::numeric_limits<long long>::max();  // what `frames` holds
+// A run of game time this long is far past any use; with the shortest frame it still counts at
+// most 1e12 frames, and its double clock still moves on by every frame, so a limit always ends it.
+constexpr double kMaxSeconds = 1e6;
+constexpr double kMinDt = 1e-6;
+// A longer frame would be cut to the engine's longest step, so it could not mean what it says.
+const double kMaxDt = platform::TimeState{}.max_delta_time;
+constexpr int kMinScreenSide = 16;
+constexpr int kMaxScreenSide = 16384;
+
+// The whole text as a number, nothing skipped and nothing saturated: from_chars takes no blanks
+// and no '+', unsigned types take no '-', and a value out of the type's range fails.
+template <typename T>
+bool ToNumber(std::string_view text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [stop, failure] = std::from_chars(text.data(), end, out);
+  return !text.empty() && failure == std::errc() && stop == end;
 }
 
-bool ToInteger(const std::string& text, long long& out) {
-  char* end = nullptr;
-  out = std::strtoll(text.c_str(), &end, 10);
-  return !text.empty() && end && *end == '\0';
+// Plain decimal seconds: a leading digit or point rules out signs, "inf" and "nan".
+bool ToSeconds(std::string_view text, double low, double high, double& out) {
+  const bool plain = !text.empty() && (std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '.');
+  return plain && ToNumber(text, out) && out >= low && out <= high;
 }
 
-bool ToScreen(const std::string& text, int& width, int& height) {
-  size_t x = text.find('x');
-  long long w = 0, h = 0;
-  if (x == std::string::npos || !ToInteger(text.substr(0, x), w) || !ToInteger(text.substr(x + 1), h)) return false;
-  if (w < 16 || h < 16 || w > 16384 || h > 16384) return false;
-  width = static_cast<int>(w);
-  height = static_cast<int>(h);
+bool ToScreenSide(std::string_view text, int& out) {
+  return ToNumber(text, out) && out >= kMinScreenSide && out <= kMaxScreenSide;
+}
+
+bool ToScreen(std::string_view text, int& width, int& height) {
+  const size_t x = text.find('x');
+  int w = 0, h = 0;
+  if (x == std::string_view::npos || !ToScreenSide(text.substr(0, x), w) || !ToScreenSide(text.substr(x + 1), h)) {
+    return false;
+  }
+  width = w;
+  height = h;
   return true;
 }
 
-using Setter = std::function<bool(const std::string&, CommandLineOptions&, std::string&)>;
+// Six decimals, trailing zeros dropped: 1000000, 0.000001, 0.333333.
+std::string Number(double value) {
+  std::string text = std::to_string(value);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
+using Setter = std::function<bool(const std::string&, CommandLineOptions&)>;
 
 struct ValueOption {
   const char* metavar;
+  std::string expected;  // what the value may be, for the error line
   Setter set;
 };
 
+bool NotEmpty(const std::string& v, std::string& field) {
+  field = v;
+  return !v.empty();
+}
+
 const std::map<std::string, ValueOption>& ValueOptions() {
+  using O = CommandLineOptions;
   static const std::map<std::string, ValueOption> options = {
-      {"--scene", {"NAME", [](const std::string& v, CommandLineOptions& o, std::string&) {
-                     o.scene = v;
-                     return !v.empty();
-                   }}},
-      {"--set", {"FIELD=VALUE", [](const std::string& v, CommandLineOptions& o, std::string&) {
+      {"--scene", {"NAME", "a scene name", [](const std::string& v, O& o) { return NotEmpty(v, o.scene); }}},
+      {"--set", {"FIELD=VALUE", "FIELD not empty", [](const std::string& v, O& o) {
                    size_t eq = v.find('=');
                    if (eq == std::string::npos || eq == 0) return false;
                    o.sets.emplace_back(v.substr(0, eq), v.substr(eq + 1));
                    return true;
                  }}},
-      {"--frames", {"N", [](const std::string& v, CommandLineOptions& o, std::string&) {
-                      long long n = 0;
-                      if (!ToInteger(v, n) || n < 0) return false;
-                      o.frames = n;
+      {"--frames", {"N", "a whole number of frames from 0 to " + std::to_string(kMaxFrames),
+                    [](const std::string& v, O& o) {
+                      unsigned long long n = 0;
+                      if (!ToNumber(v, n) || n > kMaxFrames) return false;
+                      o.frames = static_cast<long long>(n);
                       return true;
                     }}},
-      {"--seconds", {"S", [](const std::string& v, CommandLineOptions& o, std::string&) {
+      {"--seconds", {"S", "seconds of game time from 0 to " + Number(kMaxSeconds),
+                     [](const std::string& v, O& o) {
                        double s = 0;
-                       if (!ToDouble(v, s) || s < 0) return false;
+                       if (!ToSeconds(v, 0, kMaxSeconds, s)) return false;
                        o.seconds = s;
                        return true;
                      }}},
-      {"--dt", {"S", [](const std::string& v, CommandLineOptions& o, std::string&) {
+      {"--dt", {"S", "seconds from " + Number(kMinDt) + " to " + Number(kMaxDt) + ", the engine's longest frame",
+                [](const std::string& v, O& o) {
                   double s = 0;
-                  if (!ToDouble(v, s) || s <= 0 || s > 1) return false;
+                  if (!ToSeconds(v, kMinDt, kMaxDt, s)) return false;
                   o.dt = s;
                   o.dt_given = true;
                   return true;
                 }}},
-      {"--touches", {"FILE", [](const std::string& v, CommandLineOptions& o, std::string&) {
-                       o.touches = v;
-                       return !v.empty();
-                     }}},
-      {"--data-dir", {"DIR", [](const std::string& v, CommandLineOptions& o, std::string&) {
-                        o.data_dir = v;
-                        return !v.empty();
-                      }}},
-      {"--seed", {"N", [](const std::string& v, CommandLineOptions& o, std::string&) {
-                    long long n = 0;
-                    if (!ToInteger(v, n) || n < 0) return false;
-                    o.seed = static_cast<unsigned long long>(n);
+      {"--touches", {"FILE", "a file name", [](const std::string& v, O& o) { return NotEmpty(v, o.touches); }}},
+      {"--data-dir", {"DIR", "a directory", [](const std::string& v, O& o) { return NotEmpty(v, o.data_dir); }}},
+      {"--seed", {"N", "a whole number from 0 to " + std::to_string(std::numeric_limits<unsigned long long>::max()),
+                  [](const std::string& v, O& o) {
+                    unsigned long long n = 0;
+                    if (!ToNumber(v, n)) return false;
+                    o.seed = n;
                     return true;
                   }}},
-      {"--screen", {"WxH", [](const std::string& v, CommandLineOptions& o, std::string&) {
-                      return ToScreen(v, o.screen_width, o.screen_height);
-                    }}},
-      {"--screenshot", {"FILE", [](const std::string& v, CommandLineOptions& o, std::string&) {
-                          o.screenshot = v;
-                          return !v.empty();
-                        }}},
+      {"--screen", {"WxH", "each side from " + std::to_string(kMinScreenSide) + " to " + std::to_string(kMaxScreenSide),
+                    [](const std::string& v, O& o) { return ToScreen(v, o.screen_width, o.screen_height); }}},
+      {"--screenshot", {"FILE", "a file name", [](const std::string& v, O& o) { return NotEmpty(v, o.screenshot); }}},
   };
   return options;
 }
@@ -112,7 +142,7 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& opt
     }
     auto option = ValueOptions().find(arg);
     if (option == ValueOptions().end()) {
-      error = "unknown option \"" + arg + "\" (try --help)";
+      error = "unknown option \"" + platform::Log::Excerpt(arg) + "\" (try --help)";
       return false;
     }
     if (i + 1 >= argc) {
@@ -120,8 +150,9 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& opt
       return false;
     }
     std::string value = argv[++i];
-    if (!option->second.set(value, options, error)) {
-      if (error.empty()) error = "bad value \"" + value + "\" for " + arg + " (expected " + option->second.metavar + ")";
+    if (!option->second.set(value, options)) {
+      error = "bad value \"" + platform::Log::Excerpt(value) + "\" for " + arg + " (expected " +
+              option->second.metavar + ", " + option->second.expected + ")";
       return false;
     }
   }

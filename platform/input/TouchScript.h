@@ -1,6 +1,6 @@
 // Scripted touches for headless runs: one event a line, "TIME ID X Y PHASE" (seconds since
 // start, finger id, pixels from the lower-left corner, began/moved/stationary/ended/cancelled).
-// Blank lines and lines starting with '#' are ignored.
+// '#' starts a comment that runs to the end of its line; blank lines are ignored.
 #pragma once
 
 #include <string>
@@ -19,8 +19,14 @@ class TouchScript {
     TouchPhase phase;
   };
 
+  // A script is a small text file typed or generated for a run: these bound what a wrong path
+  // (a device, a pipe, a binary) can cost before it is refused.
+  static constexpr size_t kMaxBytes = size_t{64} << 20;
+  static constexpr size_t kMaxLineBytes = 4096;
+
   // Parses the script; on a malformed line returns false and says which line and why.
   bool Parse(const std::string& text, std::string& error);
+  // Reads a regular file (symbolic links followed) of at most kMaxBytes, then parses it.
   bool Load(const std::string& path, std::string& error);
 
   // Feeds to the input every event whose time has come by `now` (unscaled seconds, so

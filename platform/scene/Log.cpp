@@ -1,5 +1,6 @@
 #include "platform/scene/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace platform {
@@ -31,5 +32,15 @@ void Log::Line(const std::string& text) {
 const std::vector<std::string>& Log::Lines() { return State().lines; }
 void Log::Clear() { State().lines.clear(); }
 void Log::SetQuiet(bool quiet) { State().quiet = quiet; }
+
+std::string Log::Excerpt(std::string_view text, size_t limit) {
+  constexpr std::string_view kCut = "...";
+  const bool cut = text.size() > limit;
+  std::string shown(text.substr(0, cut ? limit - std::min(limit, kCut.size()) : text.size()));
+  for (char& c : shown) {
+    if (c < 0x20 || c > 0x7e) c = '?';
+  }
+  return cut ? shown + std::string(kCut) : shown;
+}
 
 }  // namespace platform

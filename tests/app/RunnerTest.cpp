@@ -1,8 +1,13 @@
 // Runs the real program the way a player or a script does and reads what it prints.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -31,9 +36,10 @@ fs::path FreshDir(const std::string& name) {
   return dir;
 }
 
-Outcome Zorvek(const std::string& args, const fs::path& dir) {
+// `launcher` goes before the program, e.g. a timeout for runs that could hang.
+Outcome Zorvek(const std::string& args, const fs::path& dir, const std::string& launcher = "") {
   fs::path err = dir / "stderr.txt";
-  std::string command = std::string(ZORVEK_BINARY) + " " + args + " 2>" + err.string();
+  std::string command = launcher + ZORVEK_BINARY + " " + args + " 2>" + err.string();
   FILE* pipe = popen(command.c_str(), "r");
   std::string out;
   std::array<char, 4096> buf;
@@ -136,6 +142,41 @@ TEST(RunnerTest, BadInvocationsExitWithStatusTwoAndOneLine) {
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_TRUE(run.out.empty());
   }
+}
+
+// What is not a small regular file is refused before it is read whole: a directory once ran as an
+// empty script, and a device or a pipe with a writer that never stops grew memory without end.
+TEST(RunnerTest, TouchScriptsThatAreNotSmallTextFilesAreRefusedInOneShortLine) {
+  fs::path dir = FreshDir("hostile-touches");
+  const fs::path fifo = dir / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string writes_forever = "exec yes 0 0 10 10 began > \"$0\"";
+  const char* const writer_argv[] = {"sh", "-c", writes_forever.c_str(), fifo.c_str(), nullptr};
+  pid_t writer = 0;
+  ASSERT_EQ(posix_spawnp(&writer, "sh", nullptr, nullptr, const_cast<char* const*>(writer_argv), environ), 0);
+  std::string garbage(10 << 20, '\0');
+  for (size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<char>(i * 7919 % 251 + 1);
+  std::replace(garbage.begin(), garbage.end(), '\n', '\x1b');
+  std::ofstream(dir / "garbage.txt", std::ios::binary) << garbage;
+  struct Case {
+    fs::path script;
+    std::string says;
+  } cases[] = {
+      {dir, "is not a regular file"},
+      {"/dev/zero", "is not a regular file"},
+      {fifo, "is not a regular file"},
+      {dir / "garbage.txt", "line 1 is longer than 4096 bytes"},
+  };
+  for (const Case& c : cases) {
+    Outcome run = Zorvek("--headless --frames 1 --data-dir " + dir.string() + " --touches " + c.script.string(), dir,
+                         "timeout -s KILL 30 ");
+    EXPECT_EQ(run.status, 2) << c.script;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << c.script << " said: " << run.err.substr(0, 300);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.script;
+    EXPECT_LT(run.err.size(), 300u) << c.script;
+  }
+  kill(writer, SIGKILL);
+  waitpid(writer, nullptr, 0);
 }
 
 }  // namespace

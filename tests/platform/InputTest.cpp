@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "platform/input/Input.h"
@@ -72,13 +75,51 @@ TEST_F(InputTest, TouchScriptFeedsEventsWhenTheirTimeComes) {
 
 TEST_F(InputTest, MalformedTouchScriptLinesAreNamed) {
   const char* bad[] = {"0 0 10 10 pressed", "0 0 10 began", "x 0 10 10 began", "0 0 10 10 began extra",
-                       "-1 0 10 10 began"};
+                       "-1 0 10 10 began", "nan 0 10 10 began", "0 2147483648 10 10 began", "0 0 inf 10 began",
+                       "0 0 10 1e39 began"};
   for (const char* line : bad) {
     TouchScript script;
     std::string error;
     EXPECT_FALSE(script.Parse(std::string("0 1 5 5 began\n# note\n") + line + "\n", error)) << line;
     EXPECT_NE(error.find("line 3"), std::string::npos) << error;
   }
+}
+
+TEST_F(InputTest, TouchScriptCommentsMayFollowAnEvent) {
+  TouchScript script;
+  std::string error;
+  ASSERT_TRUE(script.Parse("0 1 5 6 began # press the accelerator\n0.5 1 5 6 ended#\r\n", error)) << error;
+  ASSERT_EQ(script.Events().size(), 2u);
+  EXPECT_EQ(script.Events()[0].finger_id, 1);
+  EXPECT_EQ(script.Events()[0].position, Vector2(5, 6));
+  EXPECT_EQ(script.Events()[1].phase, TouchPhase::ended);
+}
+
+// A hostile line is quoted in a short printable excerpt, so the error stays one readable line.
+TEST_F(InputTest, TouchScriptErrorsQuoteAShortPrintableExcerpt) {
+  const std::string noise = "\x1b[2J\a0 0 10\r10 began\x7f\xff" + std::string(300, 'z');
+  const std::string too_long = "0 0 10 10 began" + std::string(TouchScript::kMaxLineBytes, ' ');
+  for (const std::string& line : {noise, too_long}) {
+    TouchScript script;
+    std::string error;
+    EXPECT_FALSE(script.Parse("0 1 5 5 began\n" + line + "\n", error));
+    EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+    EXPECT_LT(error.size(), 200u) << error;
+    EXPECT_TRUE(std::all_of(error.begin(), error.end(), [](char c) { return c >= 0x20 && c < 0x7f; })) << error;
+  }
+}
+
+TEST_F(InputTest, TouchScriptFilesAreReadUpToTheirCap) {
+  const std::filesystem::path dir = std::filesystem::path(ZORVEK_TEST_TMP) / "platform";
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path big = dir / "touches-over-cap.txt";
+  std::ofstream(big) << "0 0 10 10 began\n";
+  std::filesystem::resize_file(big, TouchScript::kMaxBytes + 1);
+  TouchScript script;
+  std::string error;
+  EXPECT_FALSE(script.Load(big.string(), error));
+  EXPECT_NE(error.find("larger than 64 MB"), std::string::npos) << error.substr(0, 200);
+  std::filesystem::remove(big);
 }
 
 TEST(RandomTest, SeededDrawsRepeatAndStayInRange) {
