@@ -12,6 +12,7 @@
 #include "platform/input/TouchScript.h"
 #include "platform/report/ReportSections.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Log.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Scenes.h"
 #include "platform/store/Preferences.h"
@@ -64,7 +65,7 @@ bool GameRunner::Prepare(std::string& error) {
   }
   RegisterContent();
   if (!options_.scene.empty() && !platform::Scenes::Find(options_.scene)) {
-    error = "unknown scene \"" + options_.scene + "\" (known scenes: " + KnownScenes() + ")";
+    error = "unknown scene \"" + platform::Log::Excerpt(options_.scene) + "\" (known scenes: " + KnownScenes() + ")";
     return false;
   }
   for (const auto& [field, value] : options_.sets) {

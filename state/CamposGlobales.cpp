@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/scene/Log.h"
 #include "state/CatalogoCoches.h"
 #include "state/CatalogoDesafios.h"
 #include "state/VariablesGlobales.h"
@@ -229,11 +230,11 @@ std::string NombresConocidos() {
 bool CamposGlobales::Establecer(const std::string& nombre, const std::string& valor, std::string& error) {
   const Campo* campo = Buscar(nombre);
   if (campo == nullptr) {
-    error = "unknown field '" + nombre + "'; known fields: " + NombresConocidos();
+    error = "unknown field '" + platform::Log::Excerpt(nombre) + "'; known fields: " + NombresConocidos();
     return false;
   }
   if (!campo->escribir(valor)) {
-    error = "bad value '" + valor + "' for " + nombre + ": expected " + campo->esperado;
+    error = "bad value '" + platform::Log::Excerpt(valor) + "' for " + nombre + ": expected " + campo->esperado;
     return false;
   }
   return true;

@@ -132,6 +132,8 @@ TEST_F(CamposGlobalesTest, UnValorMaloNoCambiaElCampoYDiceQueSeEsperaba) {
       {"creditos_conseguidos_desafio", "-1", "an integer, 0 or more"},
       {"tiempo_empleado_desafio", "-2.25", "0 or more"},
       {"array_distancias_desafios", "-1,2", "each 0 or more"},
+      // A value quoted back stays one short line.
+      {"desafio_activo", "7\nsegunda linea", "an integer"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.campo) + "=" + c.texto);
