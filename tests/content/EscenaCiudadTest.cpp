@@ -29,6 +29,7 @@
 #include "platform/scene/Objects.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/sound/AudioSource.h"
 #include "platform/store/Preferences.h"
 #include "race/GameLogic.h"
 #include "race/GestionCheckPoints.h"
@@ -36,6 +37,7 @@
 #include "state/VariablesGlobalesCoches.h"
 #include "tests/content/Programa.h"
 #include "tests/state/EstadoGlobalGuardado.h"
+#include "vehicle/ControlSonidosPlayer.h"
 #include "world/GestionadorCiudades.h"
 #include "world/RedViaria.h"
 
@@ -156,6 +158,36 @@ TEST_F(EscenaCiudadTest, EachPlayStandsTheCarOnTheChosenMapsRoadsWithItsCourse) 
     EXPECT_EQ(gui->hud_crono->object().ActiveInHierarchy(), p.modo == TipoModoDesafio::objetivo_cronometrado)
         << "only the time trial counts down";
   }
+}
+
+// The loops go on for the whole race, idling on the grid and then flat out: the engine from
+// its start a second in, the skid and gravel (muted until the tyres call for them) and the
+// city's ambience.
+TEST_F(EscenaCiudadTest, TheCarsLoopsAndTheAmbienceSoundThroughTheRace) {
+  Cargar(kPartidas[3]);
+  const SceneObject* coche = Objects::FindWithTag("Player");
+  const auto* sonidos = coche->GetComponent<ControlSonidosPlayer>();
+  const std::pair<const char*, const platform::AudioSource*> fuentes[] = {
+      {"engine", sonidos->sonido_motor},
+      {"skid", sonidos->sonido_derrape},
+      {"gravel", sonidos->sonido_gravilla},
+      {"ambience", Buscar("SonidoAmbiental_0")->GetComponent<platform::AudioSource>()},
+  };
+  Hasta(1.1);
+  const Vector2 acelerador = Objects::Find("ControlACELERADOR")->GetComponent<platform::ScreenImage>()->ScreenRect().Center();
+  const Vector3 salida = coche->transform().Position();
+  bool acelerando = false;
+  while (Ahora() < inicio + 14) {
+    if (!acelerando && Ahora() >= inicio + kSalida) {
+      platform::Input::FingerDown(1, acelerador);
+      acelerando = true;
+    }
+    engine.Frame(kFrame);
+    for (const auto& [nombre, fuente] : fuentes) {
+      ASSERT_TRUE(fuente->IsPlaying()) << nombre << " silent " << Ahora() - inicio << " s into the race";
+    }
+  }
+  EXPECT_GT(glm::distance(coche->transform().Position(), salida), 30.0f) << "driven, not only idling";
 }
 
 using programa::Correr;
