@@ -1,7 +1,8 @@
 // The race scene as the game builds it, for free drives and challenges in the three
 // generated scenarios: what it switches on, where it puts the car, the course it lays out,
-// and a free drive ended from the pause menu through touches, in this process and in the
-// real program.
+// the sound loops that last the race, the pause menu opened and closed from the keyboard
+// or a gamepad, and a free drive ended from the pause menu through touches, in this
+// process and in the real program.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -29,8 +30,10 @@
 #include "platform/scene/Objects.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Time.h"
 #include "platform/sound/AudioSource.h"
 #include "platform/store/Preferences.h"
+#include "platform/window/ControlBindings.h"
 #include "race/GameLogic.h"
 #include "race/GestionCheckPoints.h"
 #include "state/VariablesGlobales.h"
@@ -188,6 +191,40 @@ TEST_F(EscenaCiudadTest, TheCarsLoopsAndTheAmbienceSoundThroughTheRace) {
     }
   }
   EXPECT_GT(glm::distance(coche->transform().Position(), salida), 30.0f) << "driven, not only idling";
+}
+
+// Esc and the gamepad's Start hold the HUD's pause button; with the menu up, which hides
+// that button, they press "Continuar". Through the desktop's key bindings as a window
+// feeds them, one tap of a tenth of a second each.
+TEST_F(EscenaCiudadTest, EscOrStartPausesTheRaceAndAgainResumesIt) {
+  for (const char* tecla : {"escape", "pad:start"}) {
+    SCOPED_TRACE(tecla);
+    Cargar(kPartidas[0]);
+    platform::FingerIds dedos;
+    platform::ControlBindings teclas(dedos);
+    engine.SetFrameStart([&] {
+      teclas.Update();
+      platform::Input::BeginFrame();
+      platform::Overlay::BeginFrame();
+    });
+    auto pulsar = [&](double t) {
+      Hasta(t);
+      teclas.Press(tecla);
+      Hasta(t + 0.1);
+      teclas.Release(tecla);
+      Hasta(t + 0.3);
+    };
+    const auto* menu = engine.scene().FindComponent<MenuAjustes_Y_Pausa>();
+    ASSERT_NE(menu, nullptr);
+    pulsar(2);
+    EXPECT_EQ(platform::Time::TimeScale(), 0.0f);
+    EXPECT_TRUE(menu->menu_pausa->ActiveInHierarchy());
+    EXPECT_FALSE(menu->grupo_hud->ActiveInHierarchy());
+    pulsar(3);
+    EXPECT_EQ(platform::Time::TimeScale(), 1.0f) << "resumed";
+    EXPECT_FALSE(menu->menu_pausa->ActiveInHierarchy());
+    EXPECT_TRUE(menu->grupo_hud->ActiveInHierarchy());
+  }
 }
 
 using programa::Correr;
