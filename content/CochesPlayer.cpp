@@ -144,18 +144,21 @@ constexpr PosicionRueda kRuedas[] = {
 
 
 // The car's five sound objects and their clips; the engine recording is chosen per car by
-// ControlSonidosPlayer when the car is created.
+// ControlSonidosPlayer when the car is created. The engine runs for the whole race from a
+// clip of a second or so, so its source loops; gravel and skid loop too (their sound
+// control says so again), while impact and nitro only ever sound once per call.
 struct Sonido {
   const char* objeto;
   const char* clip;
+  bool bucle;
 };
 
 constexpr Sonido kSonidos[] = {
-    {"Sonido_Motor", nullptr},
-    {"Sonido_Gravilla", sonidos::kGravilla},
-    {"Sonido_Frenada", sonidos::kFrenada},
-    {"Sonido_Impacto", sonidos::kImpacto},
-    {"Sonido_Nitro", sonidos::kNitro},
+    {"Sonido_Motor", nullptr, true},
+    {"Sonido_Gravilla", sonidos::kGravilla, true},
+    {"Sonido_Frenada", sonidos::kFrenada, true},
+    {"Sonido_Impacto", sonidos::kImpacto, false},
+    {"Sonido_Nitro", sonidos::kNitro, false},
 };
 
 CurvaDeFriccion Curva(Neumatico n, const Reglaje& r) {
@@ -269,6 +272,7 @@ Traseras Detalles(Scene& scene, SceneObject* coche, const Carroceria& c) {
   for (const Sonido& sonido : kSonidos) {
     auto* fuente = Hijo(scene, coche, sonido.objeto, Vector3(0, luces, 0))->AddComponent<platform::AudioSource>();
     if (sonido.clip) fuente->SetClip(platform::Resources::Get<platform::AudioClip>(sonido.clip));
+    fuente->SetLoop(sonido.bucle);
   }
   return t;
 }

@@ -20,6 +20,7 @@ constexpr const char* kNitro = "ControlNITRO";
 constexpr const char* kCameraButton = "BotonCambioCamara";
 constexpr const char* kFlipButton = "BotonVoltearCoche";
 constexpr const char* kSettingsButton = "BotonMenuAjustes";
+constexpr const char* kResumeButton = "BotonContinuar";
 
 }  // namespace
 
@@ -50,8 +51,8 @@ std::vector<ControlBinding> ControlBindings::DefaultTable() {
       {"pad:y", kCameraButton, ""},
       {"r", kFlipButton, ""},
       {"pad:back", kFlipButton, ""},
-      {"escape", kSettingsButton, ""},
-      {"pad:start", kSettingsButton, ""},
+      {"escape", kSettingsButton, kResumeButton},
+      {"pad:start", kSettingsButton, kResumeButton},
   };
 }
 

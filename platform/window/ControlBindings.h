@@ -2,8 +2,9 @@
 // controls, as a finger held on them would. Each frame a held input's control is looked
 // up by the scene-object name of its screen image, so the touch follows the layout (and
 // moves with it); a control that is not shown is skipped for its alternative (the
-// steering buttons give way to the steering-wheel halves). A press and release between
-// two frames still makes a one-frame tap.
+// steering buttons give way to the steering-wheel halves, and the pause button, which the
+// pause menu hides, to the menu's resume button, so one key both pauses and resumes). A
+// press and release between two frames still makes a one-frame tap.
 //
 // Inputs are named as the window reports them: SDL key names in lower case ("up", "w",
 // "left shift", "escape") and "pad:" plus the SDL game-controller name of a button

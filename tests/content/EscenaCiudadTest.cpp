@@ -1,7 +1,8 @@
 // The race scene as the game builds it, for free drives and challenges in the three
 // generated scenarios: what it switches on, where it puts the car, the course it lays out,
-// and a free drive ended from the pause menu through touches, in this process and in the
-// real program.
+// the sound loops that last the race, the pause menu opened and closed from the keyboard
+// or a gamepad, and a free drive ended from the pause menu through touches, in this
+// process and in the real program.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,13 +31,17 @@
 #include "platform/scene/Objects.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Time.h"
+#include "platform/sound/AudioSource.h"
 #include "platform/store/Preferences.h"
+#include "platform/window/ControlBindings.h"
 #include "race/GameLogic.h"
 #include "race/GestionCheckPoints.h"
 #include "state/VariablesGlobales.h"
 #include "state/VariablesGlobalesCoches.h"
 #include "tests/content/Programa.h"
 #include "tests/state/EstadoGlobalGuardado.h"
+#include "vehicle/ControlSonidosPlayer.h"
 #include "world/GestionadorCiudades.h"
 #include "world/RedViaria.h"
 
@@ -192,6 +197,70 @@ TEST_F(EscenaCiudadTest, ASelectionOfNoCarOrNoChallengeRacesCarZeroOfChallengeZe
     EXPECT_EQ(std::count_if(lineas.begin(), lineas.end(),
                             [&](const std::string& l) { return l.find(c.aviso) != std::string::npos; }),
               1);
+  }
+}
+
+// The loops go on for the whole race, idling on the grid and then flat out: the engine from
+// its start a second in, the skid and gravel (muted until the tyres call for them) and the
+// city's ambience.
+TEST_F(EscenaCiudadTest, TheCarsLoopsAndTheAmbienceSoundThroughTheRace) {
+  Cargar(kPartidas[3]);
+  const SceneObject* coche = Objects::FindWithTag("Player");
+  const auto* sonidos = coche->GetComponent<ControlSonidosPlayer>();
+  const std::pair<const char*, const platform::AudioSource*> fuentes[] = {
+      {"engine", sonidos->sonido_motor},
+      {"skid", sonidos->sonido_derrape},
+      {"gravel", sonidos->sonido_gravilla},
+      {"ambience", Buscar("SonidoAmbiental_0")->GetComponent<platform::AudioSource>()},
+  };
+  Hasta(1.1);
+  const Vector2 acelerador = Objects::Find("ControlACELERADOR")->GetComponent<platform::ScreenImage>()->ScreenRect().Center();
+  const Vector3 salida = coche->transform().Position();
+  bool acelerando = false;
+  while (Ahora() < inicio + 14) {
+    if (!acelerando && Ahora() >= inicio + kSalida) {
+      platform::Input::FingerDown(1, acelerador);
+      acelerando = true;
+    }
+    engine.Frame(kFrame);
+    for (const auto& [nombre, fuente] : fuentes) {
+      ASSERT_TRUE(fuente->IsPlaying()) << nombre << " silent " << Ahora() - inicio << " s into the race";
+    }
+  }
+  EXPECT_GT(glm::distance(coche->transform().Position(), salida), 30.0f) << "driven, not only idling";
+}
+
+// Esc and the gamepad's Start hold the HUD's pause button; with the menu up, which hides
+// that button, they press "Continuar". Through the desktop's key bindings as a window
+// feeds them, one tap of a tenth of a second each.
+TEST_F(EscenaCiudadTest, EscOrStartPausesTheRaceAndAgainResumesIt) {
+  for (const char* tecla : {"escape", "pad:start"}) {
+    SCOPED_TRACE(tecla);
+    Cargar(kPartidas[0]);
+    platform::FingerIds dedos;
+    platform::ControlBindings teclas(dedos);
+    engine.SetFrameStart([&] {
+      teclas.Update();
+      platform::Input::BeginFrame();
+      platform::Overlay::BeginFrame();
+    });
+    auto pulsar = [&](double t) {
+      Hasta(t);
+      teclas.Press(tecla);
+      Hasta(t + 0.1);
+      teclas.Release(tecla);
+      Hasta(t + 0.3);
+    };
+    const auto* menu = engine.scene().FindComponent<MenuAjustes_Y_Pausa>();
+    ASSERT_NE(menu, nullptr);
+    pulsar(2);
+    EXPECT_EQ(platform::Time::TimeScale(), 0.0f);
+    EXPECT_TRUE(menu->menu_pausa->ActiveInHierarchy());
+    EXPECT_FALSE(menu->grupo_hud->ActiveInHierarchy());
+    pulsar(3);
+    EXPECT_EQ(platform::Time::TimeScale(), 1.0f) << "resumed";
+    EXPECT_FALSE(menu->menu_pausa->ActiveInHierarchy());
+    EXPECT_TRUE(menu->grupo_hud->ActiveInHierarchy());
   }
 }
 
