@@ -47,6 +47,7 @@ import subprocess
 import sys
 import threading
 import time
+import traceback
 from pathlib import Path
 
 REPO = Path(__file__).resolve().parents[2]
@@ -192,8 +193,16 @@ class Case:
 
     # Helpers used by the families.
 
+    def fresh(self, name):
+        """A path in the case folder that nothing else in the case uses yet."""
+        path, n = self.folder / name, 1
+        while os.path.lexists(path):
+            n += 1
+            path = self.folder / f"{name}-{n}"
+        return path
+
     def file(self, name, data):
-        path = self.folder / name
+        path = self.fresh(name)
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_bytes(as_bytes(data)[:MAX_FILE])
         return path
@@ -202,7 +211,7 @@ class Case:
         """A touch script just over 64 MB, one at a time across workers (disk and memory)."""
         self.big_gate.acquire()
         self.holds_big = True
-        path = self.folder / name
+        path = self.fresh(name)
         block = as_bytes(line) * ((1 << 20) // len(as_bytes(line)) + 1)
         with open(path, "wb") as out:
             while out.tell() < BIG_FILE:
@@ -334,10 +343,9 @@ def family_race(case):
         case.limit = ["--dt", dt, "--frames", "600"]
 
 
-def touch_line(case, t, finger, place, phase, jitter=True):
+def touch_line(case, t, finger, place, phase):
     x, y, w, h = CONTROLS[place]
-    if jitter:
-        x, y = x + case.rng.uniform(0, w), y + case.rng.uniform(0, h)
+    x, y = x + case.rng.uniform(0, w), y + case.rng.uniform(0, h)
     return f"{t:.4f} {finger} {x:.1f} {y:.1f} {phase}"
 
 
@@ -386,8 +394,9 @@ def touches_path(case):
     if kind < 0.64:
         return case.file("empty.txt", b"")
     if kind < 0.68:
-        (case.folder / "touches.d").mkdir()
-        return case.folder / "touches.d"
+        path = case.fresh("touches.d")
+        path.mkdir()
+        return path
     if kind < 0.72:
         return Path("/dev/zero")
     if kind < 0.76:
@@ -395,7 +404,7 @@ def touches_path(case):
     if kind < 0.78:
         return Path("/dev/urandom")
     if kind < 0.88:
-        path = case.folder / "touches.fifo"
+        path = case.fresh("touches.fifo")
         os.mkfifo(path)
         forever = case.chance(0.5)
         chunk = case.pick([b"\n".join(valid_touches(case)) + b"\n", b"\0" * 65536, b"0.5 1 640 360 moved\n" * 3000])
@@ -405,7 +414,7 @@ def touches_path(case):
         return case.pick([case.folder / "missing.txt", str(case.file("touches.txt", b"")) + "/", "/nonexistent/t",
                           case.folder / ("t" * 300), case.folder / b"toques\xff.txt".decode("utf-8", "surrogateescape")])
     if kind < 0.94:
-        loop = case.folder / "loop"
+        loop = case.fresh("loop")
         loop.symlink_to(loop)
         return loop
     if kind < 0.945:
@@ -478,7 +487,7 @@ def valid_db(case, path):
 
 
 def data_dir(case):
-    folder = case.folder / case.pick(["data", "data dir", "datos/a/b", b"d\xffata".decode("utf-8", "surrogateescape")])
+    folder = case.fresh(case.pick(["data", "data dir", "datos/a/b", b"d\xffata".decode("utf-8", "surrogateescape")]))
     db = folder / "prefs.sqlite"
     kind = case.pick(["fresh", "missing", "odd", "odd", "odd", "corrupt", "header", "truncated", "flipped", "wal",
                       "readonly-file", "readonly-dir", "db-is-dir", "dir-is-file", "devnull", "long"])
@@ -743,7 +752,11 @@ class Fuzzer:
         while time.monotonic() < self.deadline:
             with self.lock:
                 index, self.next_index = self.next_index, self.next_index + 1
-            outcome = self.run_case(index, knowledge)
+            try:
+                outcome = self.run_case(index, knowledge)
+            except Exception:  # a fault of the fuzzer itself: say so, and go on with the next case
+                traceback.print_exc()
+                outcome = {"status": "fuzzer error", "reasons": []}
             with self.lock:
                 if self.interrupted:
                     return
