@@ -559,8 +559,10 @@ def family_mixed(case):
 
 
 def family_huge_limit(case):
+    """A limit past any use, then the bounded one: a value in range would run for years, as
+    asked, so the bounded limit after it is what ends the run (or the huge one is refused)."""
     option, value = case.pick(HUGE_LIMITS)
-    case.limit = [option, value]
+    case.limit = [option, value, *case.limit]
 
 
 FAMILIES = [
