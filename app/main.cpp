@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameRunner.h"
+#include "platform/process/StopSignals.h"
 
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
@@ -17,5 +18,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zorvek: %s\n", error.c_str());
     return 2;
   }
+  // Caught before the window opens, so SDL leaves them to us.
+  platform::StopSignals::Install();
   return GameRunner(std::move(options)).Run();
 }
