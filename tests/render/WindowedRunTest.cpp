@@ -15,6 +15,7 @@
 #include "tests/app/BackgroundRun.h"
 
 namespace fs = std::filesystem;
+using background_run::BackgroundRun;
 using background_run::ReportedFrames;
 
 namespace {
@@ -98,4 +99,13 @@ TEST_F(WindowedRunTest, AStopSignalEndsTheRunAfterItsFrameWithTheReportAndThePic
     EXPECT_GT(ReportedFrames(run.out), 0) << run.out;
     EXPECT_TRUE(fs::exists(run.dir / "final.png"));
   }
+}
+
+// The display's connection would take the closed descriptor and the report would go to it.
+TEST_F(WindowedRunTest, AReportToAClosedStandardOutputFails) {
+  const fs::path dir = FreshDir("closed-stdout");
+  BackgroundRun run({"--frames", "3", "--screen", "320x200", "--report", "--data-dir", dir.string()}, dir,
+                    background_run::Stdout::kClosed);
+  EXPECT_EQ(run.Wait(), 1);
+  EXPECT_NE(run.Err().find("report could not be written"), std::string::npos) << run.Err();
 }
