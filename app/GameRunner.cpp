@@ -1,8 +1,10 @@
 #include "app/GameRunner.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 
 #include "app/WindowedRunner.h"
@@ -10,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/input/TouchScript.h"
+#include "platform/process/StopSignals.h"
 #include "platform/report/ReportSections.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Log.h"
@@ -44,9 +47,9 @@ int GameRunner::Run() {
     std::fprintf(stderr, "zorvek: %s\n", error.c_str());
     return 2;
   }
-  if (!options_.headless) return RunWindowed();
-  RunHeadless();
-  return 0;
+  const int status = options_.headless ? RunHeadless() : RunWindowed();
+  const int stop_signal = platform::StopSignals::Received();
+  return status == 0 && stop_signal != 0 ? 128 + stop_signal : status;
 }
 
 bool GameRunner::Prepare(std::string& error) {
@@ -77,7 +80,7 @@ bool GameRunner::Prepare(std::string& error) {
   return true;
 }
 
-void GameRunner::RunHeadless() {
+int GameRunner::RunHeadless() {
   // Sound runs on OpenAL's null output when there is no device to hear it.
   setenv("ALSOFT_DRIVERS", "null", 0);
   platform::Engine engine;
@@ -87,14 +90,14 @@ void GameRunner::RunHeadless() {
     platform::Input::BeginFrame();
   });
   StartGame(engine);
-  while (!engine.QuitRequested() && !LimitReached()) engine.Frame(dt);
-  FinishGame();
+  while (!engine.QuitRequested() && !LimitReached() && platform::StopSignals::Received() == 0) engine.Frame(dt);
+  return FinishGame() ? 0 : 1;
 }
 
 int GameRunner::RunWindowed() {
   return ::RunWindowed(options_, GameHooks{[this](platform::Engine& engine) { StartGame(engine); },
-                                           [this](double now) { FeedTouches(now); },
-                                           [this] { return LimitReached(); }, [this] { FinishGame(); }});
+                                           [this](double now) { FeedTouches(now); }, [this] { return LimitReached(); },
+                                           [this] { return FinishGame(); }});
 }
 
 // The script's touches first, then the autopilot's fingers, all before the frame reads them.
@@ -115,9 +118,15 @@ void GameRunner::StartGame(platform::Engine& engine) {
   }
 }
 
-void GameRunner::FinishGame() const {
-  if (options_.report) std::printf("%s\n", Report().Dump().c_str());
-  std::fflush(stdout);
+// False, said in one line, when the report asked for cannot be written: a full disk, a
+// closed standard output, a pipe whose reader has gone (SIGPIPE is ignored for this).
+bool GameRunner::FinishGame() const {
+  if (!options_.report) return true;
+  const std::string text = Report().Dump() + "\n";
+  errno = 0;
+  if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
+  std::fprintf(stderr, "zorvek: the report could not be written: %s\n", std::strerror(errno));
+  return false;
 }
 
 bool GameRunner::LimitReached() const {

@@ -17,16 +17,18 @@ class Engine;
 class GameRunner {
  public:
   explicit GameRunner(CommandLineOptions options) : options_(std::move(options)) {}
-  // The process exit status: 0, or 2 when the options cannot be honoured.
+  // The process exit status: 0; 2 when the options cannot be honoured; 1 when the report
+  // cannot be written (or, windowed, no window opens or the picture cannot be written);
+  // else 128 + the stop signal that ended the run.
   int Run();
 
  private:
   bool Prepare(std::string& error);
-  void RunHeadless();
+  int RunHeadless();
   int RunWindowed();
   void FeedTouches(double now);
   void StartGame(platform::Engine& engine);
-  void FinishGame() const;
+  bool FinishGame() const;
   bool LimitReached() const;
   platform::Json Report() const;
 

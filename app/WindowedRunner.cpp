@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/input/Input.h"
+#include "platform/process/StopSignals.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenCapture.h"
@@ -53,8 +54,14 @@ int RunWindowed(const CommandLineOptions& options, const GameHooks& hooks) {
   std::vector<std::string> captures;
   platform::ScreenCapture::SetHandler([&](const std::string& path) { captures.push_back(path); });
   bool picture_ok = true;
-  auto last_frame = [&] { return hooks.limit_reached() || engine.QuitRequested() || window->CloseRequested(); };
+  // A stop signal is taken up once a frame, as it is drawn, so the frame it ends on is the
+  // one in the picture.
+  bool stop_signalled = false;
+  auto last_frame = [&] {
+    return hooks.limit_reached() || engine.QuitRequested() || window->CloseRequested() || stop_signalled;
+  };
   engine.SetDrawer([&] {
+    stop_signalled = platform::StopSignals::Received() != 0;
     renderer.Draw(window->Width(), window->Height());
     for (const std::string& path : captures) WritePicture(renderer, *window, path);
     captures.clear();
@@ -74,6 +81,6 @@ int RunWindowed(const CommandLineOptions& options, const GameHooks& hooks) {
     previous = now;
   }
   platform::ScreenCapture::SetHandler({});
-  hooks.finish();
-  return picture_ok ? 0 : 1;
+  const bool report_ok = hooks.finish();
+  return picture_ok && report_ok ? 0 : 1;
 }

@@ -17,9 +17,9 @@ struct GameHooks {
   std::function<void(platform::Engine&)> start;  // before the first frame: store, first scene
   std::function<void(double now)> feed_touches;  // touches due by `now` (unscaled seconds): script, autopilot
   std::function<bool()> limit_reached;
-  std::function<void()> finish;                  // after the last frame: the report
+  std::function<bool()> finish;                  // after the last frame: the report; false if it failed
 };
 
-// The process exit status: 0, or 1 when no window can be opened or the picture asked for
-// cannot be written.
+// The process exit status: 0, or 1 when no window can be opened or the picture or the report
+// asked for cannot be written. A stop signal ends the run after the frame being drawn.
 int RunWindowed(const CommandLineOptions& options, const GameHooks& hooks);

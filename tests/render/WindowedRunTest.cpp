@@ -1,17 +1,22 @@
 // The real program in a window (on the test's display): it plays like a headless run,
-// writes the last frame it drew as a PNG of the window's size, and keeps to the target
-// frame rate in real time.
+// writes the last frame it drew as a PNG of the window's size, keeps to the target frame
+// rate in real time, and ends on a stop signal as a headless run does.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "RenderFixture.h"
+#include "tests/app/BackgroundRun.h"
 
 namespace fs = std::filesystem;
+using background_run::BackgroundRun;
+using background_run::ReportedFrames;
 
 namespace {
 
@@ -36,11 +41,6 @@ fs::path FreshDir(const std::string& name) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir;
-}
-
-long long ReportedFrames(const std::string& report) {
-  const size_t at = report.find("\"frames\":");
-  return at == std::string::npos ? -1 : std::stoll(report.substr(at + 9));
 }
 
 }  // namespace
@@ -85,4 +85,27 @@ TEST_F(WindowedRunTest, AHeadlessRunCannotTakeAScreenshot) {
   const fs::path dir = FreshDir("headless");
   EXPECT_EQ(Zorvek("--headless --frames 1 --screenshot " + (dir / "x.png").string()).status, 2);
   EXPECT_FALSE(fs::exists(dir / "x.png"));
+}
+
+// SDL would turn SIGINT and SIGTERM into a close of the window, a normal end.
+TEST_F(WindowedRunTest, AStopSignalEndsTheRunAfterItsFrameWithTheReportAndThePicture) {
+  const auto runs = background_run::StopMidRace({SIGINT, SIGTERM}, FreshDir("signals"), [](const fs::path& dir) {
+    return std::vector<std::string>{"--seconds", "100000", "--screen", "320x200", "--report",
+                                    "--screenshot", (dir / "final.png").string(), "--data-dir", dir.string()};
+  });
+  for (const auto& run : runs) {
+    SCOPED_TRACE(sigabbrev_np(run.signal));
+    EXPECT_EQ(run.status, 128 + run.signal) << run.err;
+    EXPECT_GT(ReportedFrames(run.out), 0) << run.out;
+    EXPECT_TRUE(fs::exists(run.dir / "final.png"));
+  }
+}
+
+// The display's connection would take the closed descriptor and the report would go to it.
+TEST_F(WindowedRunTest, AReportToAClosedStandardOutputFails) {
+  const fs::path dir = FreshDir("closed-stdout");
+  BackgroundRun run({"--frames", "3", "--screen", "320x200", "--report", "--data-dir", dir.string()}, dir,
+                    background_run::Stdout::kClosed);
+  EXPECT_EQ(run.Wait(), 1);
+  EXPECT_NE(run.Err().find("report could not be written"), std::string::npos) << run.Err();
 }
