@@ -3,26 +3,26 @@
 // no home folder to keep it in.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
-#include <thread>
+#include <memory>
 #include <vector>
+
+#include "tests/app/BackgroundRun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using background_run::ReadFile;
 
 // An unprivileged user with no entry in the user database, for what root would not feel:
 // a file it cannot write, a home folder it does not have.
@@ -40,11 +40,6 @@ struct Outcome {
   std::string out, err;
 };
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
-}
-
 fs::path FreshDir(const std::string& name) {
   fs::path dir = fs::path(ZORVEK_TEST_TMP) / "app-data" / name;
   fs::remove_all(dir);
@@ -55,6 +50,7 @@ fs::path FreshDir(const std::string& name) {
 }
 
 // Starts the program with its output in OUTPUT/stdout.txt and OUTPUT/stderr.txt.
+// Forked rather than spawned: a run may have to become another user first.
 pid_t Start(const Run& run, const fs::path& output) {
   const std::string out = (output / "stdout.txt").string(), err = (output / "stderr.txt").string();
   const pid_t child = fork();
@@ -114,7 +110,7 @@ fs::path StoreWithCredits(const fs::path& dir, int credits) {
   const fs::path data = dir / "data";
   EXPECT_EQ(Zorvek({.args = Headless(data, {"--frames", "1"})}, dir).status, 0);
   Sql(data / "prefs.sqlite", "INSERT OR REPLACE INTO prefs VALUES('Creditos', 'int', " + std::to_string(credits) +
-                                 "); INSERT OR REPLACE INTO prefs VALUES('CarrerasDisputadas', 'int', 0);"
+                                 "); DELETE FROM prefs WHERE key = 'CarrerasDisputadas';"
                                  "PRAGMA wal_checkpoint(TRUNCATE)");
   return data;
 }
@@ -220,15 +216,13 @@ TEST(PlayerDataTest, ASecondProcessOnTheSameFolderPlaysOnACopy) {
   const fs::path data = StoreWithCredits(dir, 12345);
   const fs::path first_out = dir / "first";
   fs::create_directories(first_out);
-  const pid_t first = Start({.args = Headless(data, {"--seconds", "100000"})}, first_out);
+  auto first = std::make_unique<background_run::BackgroundRun>(Headless(data, {"--seconds", "100000"}), first_out);
   // The first run has started its race once its count is in the file.
-  for (int i = 0; i < 600 && StoredInt(data / "prefs.sqlite", "CarrerasDisputadas") != 1; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_TRUE(first->WaitForKey(data, "CarrerasDisputadas")) << first->Err();
   ASSERT_EQ(StoredInt(data / "prefs.sqlite", "CarrerasDisputadas"), 1);
 
   const Outcome second = Zorvek({.args = Headless(data, {"--frames", "3"})}, dir);
-  kill(first, SIGKILL);
-  Finish(first, first_out);
+  first.reset();
   ASSERT_EQ(second.status, 0) << second.err;
   EXPECT_EQ(Lines(second.err, "another process"), 1) << second.err;
   EXPECT_TRUE(Has(second.out, "\"Creditos\":12345")) << second.out;
