@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/TeclasControles.h"
 #include "platform/input/Input.h"
 #include "platform/process/StopSignals.h"
 #include "platform/render/PngFile.h"
@@ -42,6 +43,8 @@ int RunWindowed(const CommandLineOptions& options, const GameHooks& hooks) {
     return 1;
   }
 
+  TeclasControles teclas;
+  window->SetHeldInputsHandler([&](const platform::HeldInputs& entradas) { teclas.Actualizar(entradas); });
   platform::Engine engine;
   double frame_seconds = options.dt_given ? options.dt : 1.0 / 60.0;
   engine.SetFrameStart([&] {

@@ -1,6 +1,7 @@
-// Engine side: the finger ids handed to the input, shared by real fingers, the mouse and
-// the bound keys so that no two touches down at once share an id. The lowest free id is
-// handed out first, as touch screens number their fingers.
+// Engine side: the finger ids handed to the input for real fingers and the mouse, so that
+// no two touches down at once share an id. The lowest free id is handed out first, as
+// touch screens number their fingers; fingers on named controls (ControlFingers) take
+// theirs from a range far above.
 #pragma once
 
 #include <set>

@@ -43,17 +43,17 @@ void KeepLibrariesMapped() { dl_iterate_phdr(KeepMapped, nullptr); }
 void KeepLibrariesMapped() {}
 #endif
 
-void SetAxis(ControlBindings& bindings, const std::string& name, float value) {
+void SetAxis(HeldInputs& held, const std::string& name, float value) {
   if (value > kAxisPress) {
-    bindings.Press(name);
+    held.Press(name);
   } else if (value < kAxisRelease) {
-    bindings.Release(name);
+    held.Release(name);
   }
 }
 
 }  // namespace
 
-Window::Window() : bindings_(ids_) {}
+Window::Window() = default;
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -97,7 +97,8 @@ Window::~Window() {
 void Window::PumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) Handle(event);
-  bindings_.Update();
+  if (held_handler_) held_handler_(held_);
+  held_.EndFrame();
 }
 
 void Window::SwapBuffers() { SDL_GL_SwapWindow(window_); }
@@ -136,16 +137,16 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
       // Key releases made while another window has the focus never reach us.
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) bindings_.ReleaseAll();
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) held_.ReleaseAll();
       break;
     case SDL_KEYDOWN:
       if (event.key.repeat) break;
       if (event.key.keysym.sym == SDLK_F11) ToggleFullscreen();
       Input::KeyPressed(KeyName(event.key.keysym.sym));
-      bindings_.Press(KeyName(event.key.keysym.sym));
+      held_.Press(KeyName(event.key.keysym.sym));
       break;
     case SDL_KEYUP:
-      bindings_.Release(KeyName(event.key.keysym.sym));
+      held_.Release(KeyName(event.key.keysym.sym));
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -218,7 +219,7 @@ void Window::HandleController(const SDL_Event& event) {
       if (it == controllers_.end()) break;
       SDL_GameControllerClose(static_cast<SDL_GameController*>(it->second));
       controllers_.erase(it);
-      bindings_.ReleaseAll();
+      held_.ReleaseAll();
       break;
     }
     case SDL_CONTROLLERBUTTONDOWN:
@@ -227,9 +228,9 @@ void Window::HandleController(const SDL_Event& event) {
       if (!name) break;
       const std::string input = std::string("pad:") + name;
       if (event.type == SDL_CONTROLLERBUTTONDOWN) {
-        bindings_.Press(input);
+        held_.Press(input);
       } else {
-        bindings_.Release(input);
+        held_.Release(input);
       }
       break;
     }
@@ -241,10 +242,10 @@ void Window::HandleController(const SDL_Event& event) {
       const bool trigger = event.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT ||
                            event.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
       if (trigger) {
-        SetAxis(bindings_, input, value);
+        SetAxis(held_, input, value);
       } else {
-        SetAxis(bindings_, input + "+", value);
-        SetAxis(bindings_, input + "-", -value);
+        SetAxis(held_, input + "+", value);
+        SetAxis(held_, input + "-", -value);
       }
       break;
     }

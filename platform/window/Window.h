@@ -1,16 +1,18 @@
 // The game's window (SDL2 with an OpenGL 3.3 core context): any size and aspect ratio,
 // resizable, F11 for full screen. It turns the desktop's events into the engine's input:
 // real fingers and the mouse's left button (as one finger) become touches, key presses
-// are reported by name, keys and gamepad inputs held press the bound on-screen controls
-// (ControlBindings), and the screen size follows the window. One window at a time.
+// are reported by name, the keys and gamepad inputs held are handed each frame to the
+// game, which binds them to its controls, and the screen size follows the window. One
+// window at a time.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "platform/input/HeldInputs.h"
 #include "platform/math/Math.h"
-#include "platform/window/ControlBindings.h"
 #include "platform/window/FingerIds.h"
 
 struct SDL_Window;
@@ -34,9 +36,10 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Handles every event since the last call, then presses the held controls; call once a
-  // frame before the input's frame begins.
+  // Handles every event since the last call, then hands the held inputs to the handler;
+  // call once a frame before the input's frame begins.
   void PumpEvents();
+  void SetHeldInputsHandler(std::function<void(const HeldInputs&)> handler) { held_handler_ = std::move(handler); }
   bool CloseRequested() const { return close_requested_; }
   void SwapBuffers();
   void ToggleFullscreen();
@@ -44,7 +47,6 @@ class Window {
   // The drawable size in pixels (also the Screen size).
   int Width() const { return width_; }
   int Height() const { return height_; }
-  ControlBindings& Bindings() { return bindings_; }
 
  private:
   Window();
@@ -59,7 +61,8 @@ class Window {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   FingerIds ids_;
-  ControlBindings bindings_;
+  HeldInputs held_;
+  std::function<void(const HeldInputs&)> held_handler_;
   std::map<long long, int> fingers_;        // SDL finger id -> our finger id
   std::map<int, void*> controllers_;        // joystick instance id -> controller
   int mouse_finger_ = -1;

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@
 #include "hud/GUICarrera.h"
 #include "hud/HUDCheckpoint.h"
 #include "menus/MenuAjustes_Y_Pausa.h"
+#include "content/TeclasControles.h"
+#include "platform/input/ControlFingers.h"
+#include "platform/input/HeldInputs.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/overlay/Overlay.h"
@@ -34,7 +38,6 @@
 #include "platform/scene/Time.h"
 #include "platform/sound/AudioSource.h"
 #include "platform/store/Preferences.h"
-#include "platform/window/ControlBindings.h"
 #include "race/GameLogic.h"
 #include "race/GestionCheckPoints.h"
 #include "state/VariablesGlobales.h"
@@ -100,7 +103,8 @@ class EscenaCiudadTest : public ::testing::Test {
     VariablesGlobales::tipo_escenario_modo_libre = p.escenario;
     ASSERT_TRUE(engine.LoadScene(EscenaCiudad::kNombre));
     inicio = Ahora();
-    engine.SetFrameStart([] {
+    engine.SetFrameStart([this] {
+      dedos.Update();
       platform::Input::BeginFrame();
       platform::Overlay::BeginFrame();
     });
@@ -120,6 +124,7 @@ class EscenaCiudadTest : public ::testing::Test {
 
   EstadoGlobalGuardado estado;
   platform::Engine engine;
+  platform::ControlFingers dedos;
   std::vector<std::pair<std::string, double>> cargadas;
   double inicio = 0;
 };
@@ -214,13 +219,11 @@ TEST_F(EscenaCiudadTest, TheCarsLoopsAndTheAmbienceSoundThroughTheRace) {
       {"ambience", Buscar("SonidoAmbiental_0")->GetComponent<platform::AudioSource>()},
   };
   Hasta(1.1);
-  const Vector2 acelerador = Objects::Find("ControlACELERADOR")->GetComponent<platform::ScreenImage>()->ScreenRect().Center();
   const Vector3 salida = coche->transform().Position();
   bool acelerando = false;
   while (Ahora() < inicio + 14) {
     if (!acelerando && Ahora() >= inicio + kSalida) {
-      platform::Input::FingerDown(1, acelerador);
-      acelerando = true;
+      acelerando = dedos.Hold("ControlACELERADOR");
     }
     engine.Frame(kFrame);
     for (const auto& [nombre, fuente] : fuentes) {
@@ -237,18 +240,19 @@ TEST_F(EscenaCiudadTest, EscOrStartPausesTheRaceAndAgainResumesIt) {
   for (const char* tecla : {"escape", "pad:start"}) {
     SCOPED_TRACE(tecla);
     Cargar(kPartidas[0]);
-    platform::FingerIds dedos;
-    platform::ControlBindings teclas(dedos);
+    TeclasControles teclas;
+    platform::HeldInputs entradas;
     engine.SetFrameStart([&] {
-      teclas.Update();
+      teclas.Actualizar(entradas);
+      entradas.EndFrame();
       platform::Input::BeginFrame();
       platform::Overlay::BeginFrame();
     });
     auto pulsar = [&](double t) {
       Hasta(t);
-      teclas.Press(tecla);
+      entradas.Press(tecla);
       Hasta(t + 0.1);
-      teclas.Release(tecla);
+      entradas.Release(tecla);
       Hasta(t + 0.3);
     };
     const auto* menu = engine.scene().FindComponent<MenuAjustes_Y_Pausa>();
@@ -274,16 +278,14 @@ bool Tiene(const std::string& texto, const std::string& trozo) { return texto.fi
 // for the real program.
 class AbandonoTest : public EscenaCiudadTest {
  protected:
-  void Toque(double t, int dedo, const char* boton, bool abajo) {
+  void Toque(double t, const char* boton, bool abajo) {
     Hasta(t);
-    const Vector2 c = Objects::Find(boton)->GetComponent<platform::ScreenImage>()->ScreenRect().Center();
-    if (abajo) {
-      platform::Input::FingerDown(dedo, c);
-    } else {
-      platform::Input::FingerUp(dedo, c);
-    }
-    guion += std::to_string(t) + " " + std::to_string(dedo) + " " + std::to_string(c.x) + " " + std::to_string(c.y) +
-             (abajo ? " began\n" : " ended\n");
+    if (abajo) dedos.Hold(boton);
+    const std::optional<Vector2> c = dedos.FingerOn(boton);
+    ASSERT_TRUE(c) << boton << " is not pressed at " << t;
+    if (!abajo) dedos.Release(boton);
+    guion += std::to_string(t) + " " + std::to_string(dedos.FingerId(boton)) + " " + std::to_string(c->x) + " " +
+             std::to_string(c->y) + (abajo ? " began\n" : " ended\n");
   }
   std::string guion;
 };
@@ -295,17 +297,18 @@ TEST_F(AbandonoTest, AFreeDriveQuitFromThePauseMenuGivesNoStarsAndTheInterstitia
   bool crono_visto = false;
   double final = -1;
   engine.SetFrameStart([&] {
+    dedos.Update();
     platform::Input::BeginFrame();
     platform::Overlay::BeginFrame();
     crono_visto = crono_visto || gui->hud_crono->object().ActiveInHierarchy();
     if (final < 0 && reglas->GetFinalCarrera()) final = Ahora();
   });
-  Toque(0.5, 1, "ControlACELERADOR", true);
-  Toque(7.5, 1, "ControlACELERADOR", false);
-  Toque(8, 2, "BotonMenuAjustes", true);
-  Toque(8.1, 2, "BotonMenuAjustes", false);
-  Toque(8.5, 3, "BotonAbandonar", true);
-  Toque(8.6, 3, "BotonAbandonar", false);
+  Toque(0.5, "ControlACELERADOR", true);
+  Toque(7.5, "ControlACELERADOR", false);
+  Toque(8, "BotonMenuAjustes", true);
+  Toque(8.1, "BotonMenuAjustes", false);
+  Toque(8.5, "BotonAbandonar", true);
+  Toque(8.6, "BotonAbandonar", false);
   while (Ahora() < 14 && cargadas.size() < 2) engine.Frame(kFrame);
   EXPECT_FALSE(crono_visto) << "no countdown in a free drive";
   EXPECT_NEAR(final, 8.6, 0.1) << "ended by the retire button";

@@ -1,7 +1,8 @@
 // Input through the real window: SDL events pushed into its queue come out as the
 // game's touches and key presses, with y flipped to the lower-left origin, the mouse and
-// real fingers each counted once, and bound keys and gamepad inputs held as touches on
-// the on-screen controls wherever the layout puts them.
+// real fingers each counted once, and keys and gamepad inputs, bound by the game's table
+// as the game binds them at start-up, held as touches on the on-screen controls wherever
+// the layout puts them.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <thread>
 
 #include "RenderFixture.h"
+#include "content/TeclasControles.h"
 #include "platform/overlay/ScreenImage.h"
 
 using platform::Input;
@@ -80,6 +82,18 @@ SDL_Event PadAxis(SDL_GameControllerAxis axis, Sint16 value) {
 
 class WindowInputTest : public RenderFixture {
  protected:
+  void SetUp() override {
+    RenderFixture::SetUp();
+    if (IsSkipped()) return;
+    window().SetHeldInputsHandler([this](const platform::HeldInputs& held) { teclas.Actualizar(held); });
+  }
+  void TearDown() override {
+    if (!IsSkipped()) window().SetHeldInputsHandler({});
+    RenderFixture::TearDown();
+  }
+
+  TeclasControles teclas;
+
   ScreenImage* Control(const std::string& name, Rect inset) {
     auto* image = scene().CreateObject(name)->AddComponent<ScreenImage>();
     image->pixel_inset = inset;
