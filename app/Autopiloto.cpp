@@ -1,11 +1,10 @@
 #include "app/Autopiloto.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
-#include "platform/input/Input.h"
-#include "platform/overlay/ScreenImage.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/WheelCollider.h"
@@ -17,11 +16,9 @@
 #include "race/GestionCheckPoints.h"
 #include "race/GestionarSalida.h"
 #include "vehicle/ControlCochePlayer.h"
-#include "vehicle/Controles.h"
 #include "vehicle/EfectosCoche.h"
 #include "vehicle/Nitro.h"
 #include "vehicle/ParametrosCoche.h"
-#include "vehicle/SistemaVoltearCoche.h"
 #include "world/GestionadorCiudades.h"
 
 using platform::Vector2;
@@ -29,8 +26,11 @@ using platform::Vector3;
 
 namespace {
 
-// Finger ids well clear of the small ones a touch script uses.
-constexpr int kPrimerDedo = 1001;
+// The controls it presses, by the scene-object names of their pictures, in Boton order.
+// Named to the hand in this order, so their touches always come in it.
+constexpr std::array<const char*, 6> kControles = {
+    "ControlACELERADOR", "ControlFRENAR", "ControlIZQUIERDA", "ControlDERECHA", "ControlNITRO", "BotonVoltearCoche",
+};
 
 // Looking ahead: the point steered for lies this far along the way (m, and m per m/s),
 // more on wide roads, whose bends can be cut more; the narrowest road just ahead counts.
@@ -177,6 +177,8 @@ const RedViaria::Tramo* TramoEntre(const RedViaria& red, int a, int b) {
 
 }  // namespace
 
+Autopiloto::Autopiloto() : dedos_({kControles.begin(), kControles.end()}) {}
+
 // ---- The way --------------------------------------------------------------------------
 
 void Autopiloto::Via::Anadir(Vector3 punto, const Firme& desde_ahi) {
@@ -233,7 +235,9 @@ void Autopiloto::Paso() {
     SoltarTodos();
     return;
   }
-  SeguirControles();
+  // A held finger slides along with its control if the controls are laid out again (a new
+  // screen size, another scheme), and comes off one that is no longer shown.
+  dedos_.Update();
   switch (maniobra_) {
     case Maniobra::conducir:
       Conducir();
@@ -261,9 +265,6 @@ bool Autopiloto::BuscarEscena() {
   e.efectos = coche->GetComponent<EfectosCoche>();
   e.parametros = coche->GetComponent<ParametrosCoche>();
   e.nitro = coche->GetComponent<Nitro>();
-  platform::Scene& scene = platform::Engine::Current().scene();
-  e.controles = scene.FindComponent<Controles>();
-  e.voltear = scene.FindComponent<SistemaVoltearCoche>();
   if (platform::SceneObject* recorrido = platform::Objects::Find("GestionCheckPointsRecorrido")) {
     e.checkpoints = recorrido->GetComponent<GestionCheckPoints>();
   }
@@ -297,21 +298,6 @@ void Autopiloto::NuevaCarrera(const GestionadorCiudades* ciudades) {
 }
 
 bool Autopiloto::SalidaDada() const { return !escena_.salida || escena_.salida->GetSalidaPermitida(); }
-
-const platform::ScreenImage* Autopiloto::Imagen(Boton boton) const {
-  if (boton == Boton::voltear) return escena_.voltear ? escena_.voltear->boton_voltear_coche : nullptr;
-  const Controles* c = escena_.controles.get();
-  if (!c) return nullptr;
-  switch (boton) {
-    case Boton::acelerador: return c->boton_acelerador;
-    case Boton::freno: return c->boton_frenar;
-    case Boton::izquierda: return c->boton_izquierda;
-    case Boton::derecha: return c->boton_derecha;
-    case Boton::nitro: return c->boton_nitro;
-    case Boton::voltear: break;
-  }
-  return nullptr;
-}
 
 // ---- Planning -------------------------------------------------------------------------
 
@@ -699,41 +685,15 @@ void Autopiloto::Voltear() {
 
 // ---- Fingers --------------------------------------------------------------------------
 
-void Autopiloto::Pulsar(Boton boton) {
-  Dedo& dedo = dedos_[static_cast<int>(boton)];
-  if (dedo.abajo) return;
-  const platform::ScreenImage* imagen = Imagen(boton);
-  if (!imagen || !imagen->Shown()) return;
-  dedo.abajo = true;
-  dedo.posicion = imagen->ScreenRect().Center();
-  platform::Input::FingerDown(kPrimerDedo + static_cast<int>(boton), dedo.posicion);
+const char* Autopiloto::Control(Boton boton) {
+  static_assert(kControles.size() == kBotones);
+  return kControles[static_cast<size_t>(boton)];
 }
 
-void Autopiloto::Soltar(Boton boton) {
-  Dedo& dedo = dedos_[static_cast<int>(boton)];
-  if (!dedo.abajo) return;
-  dedo.abajo = false;
-  platform::Input::FingerUp(kPrimerDedo + static_cast<int>(boton), dedo.posicion);
-}
+void Autopiloto::Pulsar(Boton boton) { dedos_.Hold(Control(boton)); }
 
-void Autopiloto::SoltarTodos() {
-  for (int i = 0; i < kBotones; ++i) Soltar(static_cast<Boton>(i));
-}
+void Autopiloto::Soltar(Boton boton) { dedos_.Release(Control(boton)); }
 
-// A held finger slides along with its control if the controls are laid out again (a new
-// screen size, another scheme), and comes off one that is no longer shown.
-void Autopiloto::SeguirControles() {
-  for (int i = 0; i < kBotones; ++i) {
-    Dedo& dedo = dedos_[i];
-    if (!dedo.abajo) continue;
-    const platform::ScreenImage* imagen = Imagen(static_cast<Boton>(i));
-    if (!imagen || !imagen->Shown()) {
-      Soltar(static_cast<Boton>(i));
-      continue;
-    }
-    const Vector2 centro = imagen->ScreenRect().Center();
-    if (centro == dedo.posicion) continue;
-    dedo.posicion = centro;
-    platform::Input::FingerMove(kPrimerDedo + i, centro);
-  }
-}
+void Autopiloto::SoltarTodos() { dedos_.ReleaseAll(); }
+
+bool Autopiloto::Abajo(Boton boton) const { return dedos_.FingerOn(Control(boton)).has_value(); }

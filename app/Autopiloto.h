@@ -8,9 +8,9 @@
 // without a player car it does nothing.
 #pragma once
 
-#include <array>
 #include <vector>
 
+#include "platform/input/ControlFingers.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Handle.h"
 #include "world/RedViaria.h"
@@ -18,11 +18,9 @@
 namespace platform {
 class RigidBody;
 class SceneObject;
-class ScreenImage;
 }  // namespace platform
 
 class ControlCochePlayer;
-class Controles;
 class EfectosCoche;
 class GameLogic;
 class GestionadorCiudades;
@@ -30,10 +28,10 @@ class GestionarSalida;
 class GestionCheckPoints;
 class Nitro;
 class ParametrosCoche;
-class SistemaVoltearCoche;
 
 class Autopiloto {
  public:
+  Autopiloto();
   // Once per frame, before the frame's touches are read (Input::BeginFrame).
   void Paso();
 
@@ -43,11 +41,6 @@ class Autopiloto {
 
   // Drive on, back out of a jam, or put the car back on the road with the flip button.
   enum class Maniobra { conducir, marcha_atras, voltear };
-
-  struct Dedo {
-    bool abajo = false;
-    platform::Vector2 posicion{0};
-  };
 
   // What the driver needs of a stretch of the way: the road it can use, whether it is dirt,
   // and a speed not to pass on it (straight at a jump ramp).
@@ -89,8 +82,6 @@ class Autopiloto {
     platform::Handle<EfectosCoche> efectos;
     platform::Handle<ParametrosCoche> parametros;
     platform::Handle<Nitro> nitro;
-    platform::Handle<Controles> controles;
-    platform::Handle<SistemaVoltearCoche> voltear;
     platform::Handle<GestionCheckPoints> checkpoints;
     platform::Handle<GameLogic> reglas;
     platform::Handle<GestionarSalida> salida;
@@ -99,7 +90,6 @@ class Autopiloto {
   bool BuscarEscena();
   void NuevaCarrera(const GestionadorCiudades* ciudades);
   bool SalidaDada() const;
-  const platform::ScreenImage* Imagen(Boton boton) const;
 
   // Planning.
   std::vector<platform::Vector3> Destinos();
@@ -130,16 +120,16 @@ class Autopiloto {
   void Empezar(Maniobra maniobra);
 
   // Fingers.
+  static const char* Control(Boton boton);
   void Pulsar(Boton boton);
   void Soltar(Boton boton);
   void SoltarTodos();
   void Sostener(Boton boton, bool abajo) { abajo ? Pulsar(boton) : Soltar(boton); }
-  bool Abajo(Boton boton) const { return dedos_[static_cast<int>(boton)].abajo; }
-  void SeguirControles();
+  bool Abajo(Boton boton) const;
 
   Escena escena_;
   RedViaria red_;
-  std::array<Dedo, kBotones> dedos_{};
+  platform::ControlFingers dedos_;
 
   Via via_;
   std::vector<platform::Vector3> destinos_planificados_;

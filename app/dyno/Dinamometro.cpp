@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "content/PistaPruebas.h"
-#include "content/PulsadorControles.h"
+#include "platform/input/ControlFingers.h"
 #include "platform/input/Input.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Engine.h"
@@ -43,7 +43,10 @@ class Prueba {
     platform::Input::Reset();
     VariablesGlobalesCoches::tipo_clase_seleccionada = static_cast<TipoClase>(clase - 1);
     VariablesGlobalesCoches::coche_seleccionado = coche;
-    engine_.SetFrameStart([] { platform::Input::BeginFrame(); });
+    engine_.SetFrameStart([this] {
+      dedos_.Update();
+      platform::Input::BeginFrame();
+    });
     engine_.LoadScene(PistaPruebas::kNombre);
     coche_ = platform::Objects::FindWithTag("Player");
     if (coche_) {
@@ -61,7 +64,7 @@ class Prueba {
 
   // Holds the accelerator on the grid; returns the moment the start is given.
   double Salida() {
-    dedos_.Pulsar(kAcelerador);
+    dedos_.Hold(kAcelerador);
     return Mientras([&] { return !salida_->GetSalidaPermitida(); }) ? Ahora() : -1;
   }
 
@@ -98,9 +101,9 @@ class Prueba {
   // during the boost. Stunts charge the nitro in a race; here the bar is filled directly.
   float VelocidadNitro() {
     nitro_->nivel_carga_nitro = kCargaCompleta;
-    dedos_.Pulsar(kNitro);
+    dedos_.Hold(kNitro);
     Frame();
-    dedos_.Soltar(kNitro);
+    dedos_.Release(kNitro);
     float maxima = Velocidad();
     const double inicio = Ahora();
     while (nitro_->GetNitroActivada() && Ahora() - inicio < kTiempoMaximoTramo) {
@@ -113,14 +116,14 @@ class Prueba {
   // Slows to just under 100 km/h, drives back up to it and then holds the brake: metres
   // run until the car stands.
   float Frenada() {
-    dedos_.Soltar(kAcelerador);
-    dedos_.Pulsar(kFreno);
+    dedos_.Release(kAcelerador);
+    dedos_.Hold(kFreno);
     if (!Mientras([&] { return Velocidad() > kAntesDeFrenar; })) return -1;
-    dedos_.Soltar(kFreno);
-    dedos_.Pulsar(kAcelerador);
+    dedos_.Release(kFreno);
+    dedos_.Hold(kAcelerador);
     if (!Mientras([&] { return Velocidad() < k100; })) return -1;
-    dedos_.Soltar(kAcelerador);
-    dedos_.Pulsar(kFreno);
+    dedos_.Release(kAcelerador);
+    dedos_.Hold(kFreno);
     const Vector3 inicio = coche_->transform().Position();
     if (!Mientras([&] { return VelocidadAdelante() > kParado; })) return -1;
     Vector3 recorrido = coche_->transform().Position() - inicio;
@@ -146,7 +149,7 @@ class Prueba {
   }
 
   platform::Engine engine_;
-  PulsadorControles dedos_;
+  platform::ControlFingers dedos_;
   double paso_;
   platform::SceneObject* coche_ = nullptr;
   ControlCochePlayer* control_ = nullptr;

@@ -23,7 +23,7 @@ TEST(ConduccionTest, FlooringItClimbsTheWholeGearLadderWithAFlameAtEveryShift) {
   PistaConCoche pista(2, 0);
   ASSERT_TRUE(pista.Completo());
   ASSERT_TRUE(pista.EsperarSalida());
-  pista.dedos.Pulsar(pista::kAcelerador);
+  pista.dedos.Hold(pista::kAcelerador);
   std::vector<Cambio> cambios;
   int marcha = pista.control->GetMarchaActual();
   ASSERT_TRUE(pista.Hasta(
@@ -63,7 +63,7 @@ TEST(ConduccionTest, SteeringRightTurnsACarHeadingPlusZTowardPlusX) {
         30));
     const Vector3 antes = pista.Posicion();
     ASSERT_NEAR(pista.Rumbo(), 0, 1);
-    pista.dedos.Pulsar(giro.control);
+    pista.dedos.Hold(giro.control);
     pista.Segundos(1);
     const float rumbo = pista.Rumbo();
     const float giro_grados = rumbo > 180 ? rumbo - 360 : rumbo;

@@ -88,7 +88,7 @@ TEST_P(CocheEnPista, FullLockAt35MetresASecondDriftsWithinTwoSeconds) {
         return pista.Velocidad() >= 35;
       },
       60));
-  pista.dedos.Pulsar(pista::kDerecha);
+  pista.dedos.Hold(pista::kDerecha);
   EXPECT_TRUE(pista.Hasta(
       [&] {
         pista.Crucero(35);
@@ -107,7 +107,7 @@ TEST_P(CocheEnPista, AFullLockTurnAt60KilometresAnHourStaysOnItsWheels) {
         return pista.Velocidad() >= v;
       },
       30));
-  pista.dedos.Pulsar(pista::kIzquierda);
+  pista.dedos.Hold(pista::kIzquierda);
   float inclinacion = 0;
   pista.Durante(5, [&] {
     pista.Crucero(v);
@@ -142,7 +142,7 @@ float AgarreEnCirculo(int clase, int coche, Vector3 donde) {
         return pista.Velocidad() >= v;
       },
       30);
-  pista.dedos.Pulsar(pista::kIzquierda);
+  pista.dedos.Hold(pista::kIzquierda);
   pista.Durante(1.5, [&] { pista.Crucero(v); });
   double suma = 0;
   int muestras = 0;

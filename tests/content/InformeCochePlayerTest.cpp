@@ -34,7 +34,7 @@ TEST(InformeCochePlayerTest, TheCarSectionLivesAsLongAsTheCar) {
 TEST(InformeCochePlayerTest, TheSectionCarriesSpeedPositionAndGearAsTheCarHasThem) {
   pista::PistaConCoche pista(2, 0);
   ASSERT_TRUE(pista.EsperarSalida());
-  pista.dedos.Pulsar(pista::kAcelerador);
+  pista.dedos.Hold(pista::kAcelerador);
   pista.Hasta([&] { return pista.control->GetMarchaActual() == 2; }, 30);
   const std::string car = pista.objeto->GetComponent<InformeCochePlayer>()->Informe().Dump();
   const platform::Vector3 p = pista.Posicion();

@@ -9,7 +9,7 @@
 
 #include "content/Content.h"
 #include "content/PistaPruebas.h"
-#include "content/PulsadorControles.h"
+#include "platform/input/ControlFingers.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/physics/RigidBody.h"
@@ -52,7 +52,10 @@ class PistaConCoche {
     RegisterContent();
     VariablesGlobalesCoches::tipo_clase_seleccionada = static_cast<TipoClase>(clase - 1);
     VariablesGlobalesCoches::coche_seleccionado = coche;
-    engine.SetFrameStart([] { platform::Input::BeginFrame(); });
+    engine.SetFrameStart([this] {
+      dedos.Update();
+      platform::Input::BeginFrame();
+    });
     engine.LoadScene(PistaPruebas::kNombre);
     objeto = platform::Objects::FindWithTag("Player");
     if (objeto) {
@@ -100,7 +103,7 @@ class PistaConCoche {
   // Off the throttle at a ramp's lip, frames until the car has jumped and is back on the
   // ground; the peak height above the ground below, or nothing if it did not land in time.
   std::optional<float> SaltarHastaAterrizar(double maximo = 10) {
-    dedos.Soltar(kAcelerador);
+    dedos.Release(kAcelerador);
     float altura = 0;
     bool saltando = false;
     const bool aterrizo = Hasta(
@@ -120,9 +123,9 @@ class PistaConCoche {
   // Full throttle up to `v` m/s, then on and off to hold it.
   void Crucero(float v) {
     if (Velocidad() < v) {
-      dedos.Pulsar(kAcelerador);
+      dedos.Hold(kAcelerador);
     } else {
-      dedos.Soltar(kAcelerador);
+      dedos.Release(kAcelerador);
     }
   }
 
@@ -140,7 +143,7 @@ class PistaConCoche {
 
  public:
   platform::Engine engine;
-  PulsadorControles dedos;
+  platform::ControlFingers dedos;
   platform::SceneObject* objeto = nullptr;
   ControlCochePlayer* control = nullptr;
   EfectosCoche* efectos = nullptr;

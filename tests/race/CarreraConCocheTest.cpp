@@ -88,7 +88,7 @@ TEST(CarreraConCocheTest, ATimeTrialDrivenThroughItsCheckpointsEndsWithThreeStar
   EXPECT_EQ(VG::estrellas_conseguidas_desafio, 3);
   EXPECT_FLOAT_EQ(VG::tiempo_conseguir_tres_estrellas, 81);
   EXPECT_NEAR(VG::tiempo_empleado_desafio, final_en - salida_en, 2 * pista::PistaConCoche::kFrame);
-  p.dedos.SoltarTodos();
+  p.dedos.ReleaseAll();
   p.Segundos(1);
   EXPECT_FLOAT_EQ(p.cuerpo->Drag(), 2) << "past the finish the car rolls to a stop";
   EXPECT_LT(platform::math::Magnitude(p.cuerpo->Velocity()), 10);
@@ -110,7 +110,7 @@ TEST(CarreraConCocheTest, AJumpOffTheRampScoresOnlyAfterHalfASecondInTheAirAndCh
         return p.Posicion().z >= rampa.z;
       },
       60));
-  p.dedos.Soltar(pista::kAcelerador);
+  p.dedos.Release(pista::kAcelerador);
   EXPECT_EQ(p.nitro->GetNivelNitro(), 0);
   double despegue = -1, primer_punto = -1;
   int puntos = 0;
