@@ -13,9 +13,9 @@ struct EscalaHUD {
   // A touch target's shorter side is never under this share of the screen's shorter side
   // (48 px on 1024x768, 45 px on 1280x720): about a fingertip on a phone.
   static constexpr float kPulsableMinimo = 1.0f / 16;
-  // Glyphs under this share of the screen's shorter side (13 px on 720) blur and their
+  // Glyphs under this share of the screen's shorter side (12 px on 720 and 768) blur and their
   // letters drift apart, so no HUD text is set smaller.
-  static constexpr float kFuenteMinima = 1.0f / 55;
+  static constexpr float kFuenteMinima = 1.0f / 64;
 
   // The base every HUD size is a share of, in pixels.
   static float Base(int ancho, int alto);
