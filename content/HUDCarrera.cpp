@@ -1,11 +1,13 @@
 #include "content/HUDCarrera.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "camera/CambioCamara.h"
 #include "content/TexturasHUD.h"
 #include "content/sounds/Sounds.h"
+#include "hud/EscalaHUD.h"
 #include "hud/GUICarrera.h"
 #include "hud/HUDEfectoPuntuacionesInGame.h"
 #include "hud/IndicadoresCheckpoints.h"
@@ -21,6 +23,7 @@
 #include "hud/PosicionadorMenuPausa.h"
 #include "menus/MenuAjustes_Y_Pausa.h"
 #include "platform/input/Screen.h"
+#include "platform/overlay/Overlay.h"
 #include "platform/overlay/ScreenImage.h"
 #include "platform/overlay/ScreenText.h"
 #include "platform/render/Camera.h"
@@ -46,12 +49,17 @@ using platform::Vector3;
 
 namespace {
 
-// Placement of an image: x and both sizes as fractions of the width, y of the height.
-// Elements whose y a layout sets carry a y here only as a starting value.
+// The edge or centre a piece belongs to: off 16:9 it keeps its distance from there. A
+// piece worked out for the screen at hand is already in place.
+enum class Borde { izquierdo, centro, derecho, ajustado };
+
+// Placement of an image as on a 16:9 screen: x and both sizes as fractions of the width,
+// y of the height. Elements whose y a layout sets carry a y here only as a starting value.
 struct Imagen {
   const char* nombre;
   float x, y, ancho, alto;
   int profundidad;
+  Borde borde = Borde::centro;
 };
 
 // Placement of a text: the point it hangs from (x of the width, y of the height), its
@@ -61,24 +69,25 @@ struct Texto {
   float x, y, fuente;
   TextAnchor ancla;
   int profundidad;
+  Borde borde = Borde::centro;
 };
 
 // ---- Layout data ----------------------------------------------------------------------
 // The speed, money and pick-up panels stack down the top-right corner; the pause and
 // camera buttons sit left of the speed panel, the flip button under the pause button.
-constexpr Imagen kFondoVelocidad{"FondoVelocidad", 0.83f, 0.9f, 0.16f, 0.06f, 1};
-constexpr Imagen kFondoDinero{"FondoDinero", 0.83f, 0.8f, 0.16f, 0.035f, 1};
-constexpr Imagen kFondoItems{"FondoItems", 0.83f, 0.7f, 0.16f, 0.035f, 1};
-constexpr Imagen kBotonPausa{"BotonMenuAjustes", 0.71f, 0.9f, 0.05f, 0.05f, 2};
-constexpr Imagen kBotonCamara{"BotonCambioCamara", 0.77f, 0.9f, 0.05f, 0.05f, 2};
-constexpr Imagen kBotonVoltear{"BotonVoltearCoche", 0.71f, 0.8f, 0.05f, 0.05f, 2};
-constexpr Imagen kIconoCreditos{"IconoCreditos", 0.838f, 0, 0.026f, 0.026f, 2};
-constexpr Imagen kIconoFichas{"IconoFichas", 0.838f, 0, 0.026f, 0.026f, 2};
-constexpr Texto kMarcha{"Marcha", 0.87f, 0, 0.032f, TextAnchor::middle_center, 2};
-constexpr Texto kVelocimetro{"Velocimetro", 0.948f, 0, 0.032f, TextAnchor::middle_right, 2};
-constexpr Texto kUnidadVelocidad{"UnidadVelocidad", 0.984f, 0, 0.011f, TextAnchor::middle_right, 2};
-constexpr Texto kCreditos{"TextoCreditos", 0.982f, 0, 0.02f, TextAnchor::middle_right, 2};
-constexpr Texto kFichas{"TextoFichas", 0.982f, 0, 0.02f, TextAnchor::middle_right, 2};
+constexpr Imagen kFondoVelocidad{"FondoVelocidad", 0.83f, 0.9f, 0.16f, 0.06f, 1, Borde::derecho};
+constexpr Imagen kFondoDinero{"FondoDinero", 0.83f, 0.8f, 0.16f, 0.035f, 1, Borde::derecho};
+constexpr Imagen kFondoItems{"FondoItems", 0.83f, 0.7f, 0.16f, 0.035f, 1, Borde::derecho};
+constexpr Imagen kBotonPausa{"BotonMenuAjustes", 0.71f, 0.9f, 0.05f, 0.05f, 2, Borde::derecho};
+constexpr Imagen kBotonCamara{"BotonCambioCamara", 0.77f, 0.9f, 0.05f, 0.05f, 2, Borde::derecho};
+constexpr Imagen kBotonVoltear{"BotonVoltearCoche", 0.71f, 0.8f, 0.05f, 0.05f, 2, Borde::derecho};
+constexpr Imagen kIconoCreditos{"IconoCreditos", 0.838f, 0, 0.026f, 0.026f, 2, Borde::derecho};
+constexpr Imagen kIconoFichas{"IconoFichas", 0.838f, 0, 0.026f, 0.026f, 2, Borde::derecho};
+constexpr Texto kMarcha{"Marcha", 0.87f, 0, 0.032f, TextAnchor::middle_center, 2, Borde::derecho};
+constexpr Texto kVelocimetro{"Velocimetro", 0.948f, 0, 0.032f, TextAnchor::middle_right, 2, Borde::derecho};
+constexpr Texto kUnidadVelocidad{"UnidadVelocidad", 0.984f, 0, 0.011f, TextAnchor::middle_right, 2, Borde::derecho};
+constexpr Texto kCreditos{"TextoCreditos", 0.982f, 0, 0.02f, TextAnchor::middle_right, 2, Borde::derecho};
+constexpr Texto kFichas{"TextoFichas", 0.982f, 0, 0.02f, TextAnchor::middle_right, 2, Borde::derecho};
 
 // The stunt pop-ups hang one under the other in the middle of the upper screen, between
 // the checkpoint label's row above and the banner below, on the flattest screens too.
@@ -109,8 +118,8 @@ constexpr Texto kEtiqueta{"EtiquetaCheckpoint", 0.5f, 0.8f, 0.011f, TextAnchor::
 constexpr Imagen kLinea{"LineaCheckpoint", 0.5f, 0.5f, 0.002f, 0.1f, 6};
 constexpr Imagen kMarca{"MarcaLinea", 0.5f, 0.5f, 0.012f, 0.012f, 7};
 constexpr Imagen kMarcaArriba{"MarcaLineaArriba", 0.5f, 0.5f, 0.012f, 0.012f, 7};
-constexpr Imagen kFlechaDerecha{"FlechaCheckpointDerecha", 0.945f, 0.45f, 0.035f, 0.0525f, 7};
-constexpr Imagen kFlechaIzquierda{"FlechaCheckpointIzquierda", 0.02f, 0.45f, 0.035f, 0.0525f, 7};
+constexpr Imagen kFlechaDerecha{"FlechaCheckpointDerecha", 0.945f, 0.45f, 0.035f, 0.0525f, 7, Borde::derecho};
+constexpr Imagen kFlechaIzquierda{"FlechaCheckpointIzquierda", 0.02f, 0.45f, 0.035f, 0.0525f, 7, Borde::izquierdo};
 
 // The minimap's square, as MiniMap lays it out (fractions of the width), and the nitro
 // bar just under its frame.
@@ -144,9 +153,101 @@ constexpr Imagen kBotonAbandonar{"BotonAbandonar", 0.32f, 0.05f, 0.17f, 0.0425f,
 constexpr Imagen kBotonContinuar{"BotonContinuar", 0.51f, 0.05f, 0.17f, 0.0425f, 21};
 constexpr float kFuenteBotonMenu = 0.016f;
 
+// The banner keeps this share of its height clear above the controls; the clock as much
+// of its own height beside the pieces of the top corners.
+constexpr float kHuecoFranja = 0.1f;
+// The right edge of the minimap's frame, a share of the HUD's base.
+constexpr float kDerechaMarco = kMargenMapa + kLadoMapa * (1 + kEscalaMarco) * 0.5f;
+// The lower edge of the top-left corner (minimap, then the nitro bar), down from the top.
+constexpr float kBajoEsquina = kBajoMarco + kHuecoNitro + kAltoNitro;
+constexpr float kSeparacionPaneles = 0.1f;  // of the speed panel's height, as the layout keeps it
+constexpr const char* kMuestraCrono = "00:00";
+
+// ---- Fitting the 16:9 data to the screen ----------------------------------------------
+
+float Ancho() { return static_cast<float>(platform::Screen::Width()); }
+float Alto() { return static_cast<float>(platform::Screen::Height()); }
+float Factor() { return EscalaHUD::Factor(platform::Screen::Width(), platform::Screen::Height()); }
+float Base() { return EscalaHUD::Base(platform::Screen::Width(), platform::Screen::Height()); }
+
+float XEscalada(float x, Borde borde, float k) {
+  switch (borde) {
+    case Borde::izquierdo:
+      return x * k;
+    case Borde::derecho:
+      return 1 - (1 - x) * k;
+    case Borde::centro:
+    case Borde::ajustado:
+      break;
+  }
+  return 0.5f + (x - 0.5f) * k;
+}
+
+// Sizes become shares of the HUD's base; on a 16:9 screen nothing changes.
+Imagen Escalada(Imagen d) {
+  const float k = Factor();
+  if (k == 1 || d.borde == Borde::ajustado) return d;
+  d.x = XEscalada(d.x, d.borde, k);
+  d.ancho *= k;
+  d.alto *= k;
+  return d;
+}
+
+Texto Escalado(Texto d) {
+  const float k = Factor();
+  if (k != 1) {
+    d.x = XEscalada(d.x, d.borde, k);
+    d.fuente *= k;
+  }
+  const int minima = EscalaHUD::FuenteMinima(platform::Screen::Width(), platform::Screen::Height());
+  if (d.fuente * Ancho() < static_cast<float>(minima)) d.fuente = (static_cast<float>(minima) + 0.5f) / Ancho();
+  return d;
+}
+
+// A menu button is wide already; on a screen whose base is short it gets taller.
+Imagen Pulsable(Imagen d) {
+  const float minimo = EscalaHUD::LadoPulsableMinimo(platform::Screen::Width(), platform::Screen::Height());
+  d.alto = std::max(d.alto, minimo / Ancho());
+  d.borde = Borde::ajustado;
+  return d;
+}
+
+// The banner's strip, px from the lower-left corner: above every driving control of
+// either scheme, so the player sees the pedals while the start message shows. It runs
+// from edge to edge where it passes under the top corners; lower, where it would cross
+// the minimap, it stops as far from each side as the minimap's column.
+platform::Rect FranjaMensaje() {
+  const float base = Base();
+  const float alto = kFondoMensaje.alto * base;
+  const float hueco = kHuecoFranja * alto;
+  const float y = Controles::TechoMandos(platform::Screen::Width(), platform::Screen::Height()) + hueco;
+  if (y + alto + hueco <= Alto() - kBajoEsquina * base) return {0, y, Ancho(), alto};
+  const float margen = kDerechaMarco * base + hueco;
+  return {margen, y, Ancho() - 2 * margen, alto};
+}
+
+platform::Vector2 TamanoCrono() {
+  const int fuente = static_cast<int>(Escalado(kCrono).fuente * Ancho());
+  return platform::Overlay::MeasureText(kMuestraCrono, fuente);
+}
+
+// The clock's top edge, px: at the top between the minimap and the buttons where it fits
+// there, else (a screen held upright) just under the top corners.
+float TechoCrono() {
+  const platform::Vector2 tamano = TamanoCrono();
+  const float hueco = kHuecoFranja * tamano.y;
+  const float izquierda = kDerechaMarco * Base();
+  const float derecha = Escalada(kBotonPausa).x * Ancho();
+  const float mitad = tamano.x * 0.5f + hueco;
+  const float centro = Ancho() * 0.5f;
+  if (centro - mitad >= izquierda && centro + mitad <= derecha) return kCrono.y * Alto();
+  return Alto() - kBajoEsquina * Base() - hueco;
+}
+
 // ---- Builders -------------------------------------------------------------------------
 
-ScreenImage* CrearImagen(Scene& scene, SceneObject* padre, const Imagen& d, const Texture& textura) {
+ScreenImage* CrearImagen(Scene& scene, SceneObject* padre, const Imagen& datos, const Texture& textura) {
+  const Imagen d = Escalada(datos);
   SceneObject* objeto = scene.CreateObject(d.nombre, padre);
   auto* imagen = objeto->AddComponent<ScreenImage>();
   imagen->texture = textura;
@@ -160,7 +261,8 @@ ScreenImage* CrearImagen(Scene& scene, SceneObject* padre, const Imagen& d, cons
   return imagen;
 }
 
-ScreenText* CrearTexto(Scene& scene, SceneObject* padre, const Texto& d, Color color) {
+ScreenText* CrearTexto(Scene& scene, SceneObject* padre, const Texto& datos, Color color) {
+  const Texto d = Escalado(datos);
   SceneObject* objeto = scene.CreateObject(d.nombre, padre);
   auto* texto = objeto->AddComponent<ScreenText>();
   texto->anchor = platform::Vector2(0);
@@ -196,13 +298,12 @@ void ColocarNitro(ScreenImage* barra) {
   if (barra->texture.Empty()) barra->texture = TexturasHUD::Get().barra_nitro;
   auto* p = barra->object().GetComponent<ParametrosGUITexture>();
   if (!p) return;
-  const float w = static_cast<float>(platform::Screen::Width());
-  const float h = static_cast<float>(platform::Screen::Height());
-  p->posicion_x = kMargenMapa;
-  p->posicion_y = 1 - (kBajoMarco + kHuecoNitro + kAltoNitro) * w / h;
+  const float k = Factor();
+  p->posicion_x = kMargenMapa * k;
+  p->posicion_y = 1 - kBajoEsquina * Base() / Alto();
   p->posicion_z = 2;
-  p->escala_x = kLadoMapa;
-  p->escala_y = kAltoNitro;
+  p->escala_x = kLadoMapa * k;
+  p->escala_y = kAltoNitro * k;
 }
 
 // The flip button comes with the driving controls; here it only joins the button row.
@@ -210,11 +311,12 @@ void ColocarVoltear(ScreenImage* voltear) {
   if (!voltear) return;
   if (voltear->texture.Empty()) voltear->texture = TexturasHUD::Get().boton_voltear;
   if (auto* p = voltear->object().GetComponent<ParametrosGUITexture>()) {
-    p->posicion_x = kBotonVoltear.x;
-    p->posicion_y = kBotonVoltear.y;
-    p->posicion_z = kBotonVoltear.profundidad;
-    p->escala_x = kBotonVoltear.ancho;
-    p->escala_y = kBotonVoltear.alto;
+    const Imagen d = Escalada(kBotonVoltear);
+    p->posicion_x = d.x;
+    p->posicion_y = d.y;
+    p->posicion_z = d.profundidad;
+    p->escala_x = d.ancho;
+    p->escala_y = d.alto;
   }
 }
 
@@ -234,8 +336,12 @@ PanelesHUD CrearPaneles(Scene& scene, SceneObject* hud, HUDCarrera& h, ScreenIma
   p.items = CrearImagen(scene, hud, kFondoItems, t.panel_contador);
   h.boton_menu_ajustes = CrearImagen(scene, hud, kBotonPausa, t.boton_pausa);
   h.boton_cambio_camara = CrearImagen(scene, hud, kBotonCamara, t.boton_camara);
+  // The pop-ups hang under the banner, clear of the controls on either side.
+  const float separacion = kSeparacionPaneles * kFondoVelocidad.alto * Base();
   for (size_t i = 0; i < p.puntuaciones.size(); ++i) {
-    p.puntuaciones[i] = CrearImagen(scene, hud, kFondosPuntuacion[i], t.barra_puntuacion);
+    Imagen d = kFondosPuntuacion[i];
+    d.y = (FranjaMensaje().y - separacion - d.alto * Base()) / Alto();
+    p.puntuaciones[i] = CrearImagen(scene, hud, d, t.barra_puntuacion);
   }
   ScreenText* marcha = CrearTexto(scene, hud, kMarcha, kAmbar);
   h.gui->hud_marchas = marcha;
@@ -274,7 +380,7 @@ HUDEfectoPuntuacionesInGame* CrearPuntuacion(Scene& scene, SceneObject* hud, Scr
   efecto->fondo = fondo;
   efecto->color_fondo_normal = kColorPuntuacion;
   efecto->color_fondo_desaparecer = kColorCierre;
-  efecto->smooth = barra.ancho * static_cast<float>(platform::Screen::Width()) / kSegundosAbrirPuntuacion;
+  efecto->smooth = barra.ancho * Base() / kSegundosAbrirPuntuacion;
   auto* sonido = fondo->object().AddComponent<platform::AudioSource>();
   sonido->SetClip(platform::Resources::Get<platform::AudioClip>(sonidos::kEfectoHUD));
   efecto->efecto_sonido = sonido;
@@ -296,15 +402,37 @@ void CrearPuntuaciones(Scene& scene, SceneObject* hud, const PanelesHUD& p, HUDC
 // The banner and the final position start hidden; the clock's object stays off until the
 // race rules start a time trial's countdown, and its shadow, a child, comes with it.
 void CrearMensajes(Scene& scene, SceneObject* hud, GUICarrera& gui) {
-  gui.fondo_mensaje = CrearImagen(scene, hud, kFondoMensaje, TexturasHUD::Get().franja_mensaje);
-  gui.guitext_mensaje = CrearTexto(scene, hud, kMensaje, Color{1, 1, 1, 0});
-  gui.guitext_final_carrera_versus = CrearTexto(scene, hud, kPosicionFinal, kAmbar);
+  const platform::Rect franja = FranjaMensaje();
+  const Imagen fondo{kFondoMensaje.nombre, franja.x / Ancho(), franja.y / Alto(), franja.width / Ancho(),
+                     franja.height / Ancho(), kFondoMensaje.profundidad, Borde::ajustado};
+  gui.fondo_mensaje = CrearImagen(scene, hud, fondo, TexturasHUD::Get().franja_mensaje);
+  Texto mensaje = kMensaje;
+  Texto posicion = kPosicionFinal;
+  mensaje.y = posicion.y = franja.Center().y / Alto();
+  gui.guitext_mensaje = CrearTexto(scene, hud, mensaje, Color{1, 1, 1, 0});
+  gui.guitext_final_carrera_versus = CrearTexto(scene, hud, posicion, kAmbar);
   gui.fondo_mensaje->SetEnabled(false);
   gui.guitext_mensaje->SetEnabled(false);
   gui.guitext_final_carrera_versus->SetEnabled(false);
-  gui.hud_crono = CrearTexto(scene, hud, kCrono, Color{1, 1, 1, 1});
-  gui.hud_crono_sombra = CrearTexto(scene, &gui.hud_crono->object(), kCronoSombra, kSombra);
+  Texto crono = kCrono;
+  Texto sombra = kCronoSombra;
+  crono.y = TechoCrono() / Alto();
+  sombra.y = crono.y - (kCrono.y - kCronoSombra.y);
+  gui.hud_crono = CrearTexto(scene, hud, crono, Color{1, 1, 1, 1});
+  gui.hud_crono_sombra = CrearTexto(scene, &gui.hud_crono->object(), sombra, kSombra);
   gui.hud_crono->object().SetActive(false);
+}
+
+// The side arrows sit on the banner's row, inside its ends, where the corners and the
+// controls leave room on every screen.
+Imagen Flecha(const Imagen& datos) {
+  Imagen d = Escalada(datos);
+  const platform::Rect franja = FranjaMensaje();
+  const float ancho = d.ancho * Ancho();
+  const float margen = franja.height * kHuecoFranja;
+  const float x = d.borde == Borde::izquierdo ? franja.x + margen : franja.XMax() - margen - ancho;
+  return {d.nombre, x / Ancho(), (franja.Center().y - d.alto * Ancho() * 0.5f) / Alto(), d.ancho, d.alto,
+          d.profundidad, Borde::ajustado};
 }
 
 IndicadoresCheckpoints* CrearIndicadores(Scene& scene, SceneObject* hud) {
@@ -313,16 +441,16 @@ IndicadoresCheckpoints* CrearIndicadores(Scene& scene, SceneObject* hud) {
   auto* e = grupo->AddComponent<IndicadoresCheckpoints>();
   e->fondo_guitext_indicador_distancia = CrearImagen(scene, grupo, kFondoEtiqueta, t.fondo_etiqueta);
   // On an object of its own after the background: a parent's hooks run before its children's.
-  scene.CreateObject("PosicionadorHUDCheckpoints", grupo)
-      ->AddComponent<PosicionadorHUDCheckpoints>()
-      ->fondo_guitext_indicador_distancia = e->fondo_guitext_indicador_distancia;
+  auto* fila = scene.CreateObject("PosicionadorHUDCheckpoints", grupo)->AddComponent<PosicionadorHUDCheckpoints>();
+  fila->fondo_guitext_indicador_distancia = e->fondo_guitext_indicador_distancia;
+  fila->techo = TechoCrono() - TamanoCrono().y;
   e->guitext_indicador_distancia =
       SobreFondo(CrearTexto(scene, grupo, kEtiqueta, Color{1, 1, 1, 1}), e->fondo_guitext_indicador_distancia);
   e->linea_guitexture = CrearImagen(scene, grupo, kLinea, t.linea);
   e->objetivo_superior_linea = CrearImagen(scene, grupo, kMarca, t.marca_linea);
   e->objetivo_superior_linea_arriba = CrearImagen(scene, grupo, kMarcaArriba, t.marca_linea_arriba);
-  e->indicador_CHP_derecha = CrearImagen(scene, grupo, kFlechaDerecha, t.flecha_derecha);
-  e->indicador_CHP_izquierda = CrearImagen(scene, grupo, kFlechaIzquierda, t.flecha_izquierda);
+  e->indicador_CHP_derecha = CrearImagen(scene, grupo, Flecha(kFlechaDerecha), t.flecha_derecha);
+  e->indicador_CHP_izquierda = CrearImagen(scene, grupo, Flecha(kFlechaIzquierda), t.flecha_izquierda);
   e->indicador_CHP_derecha->object().SetActive(false);
   e->indicador_CHP_izquierda->object().SetActive(false);
   return e;
@@ -387,7 +515,7 @@ std::array<ScreenImage*, 3> CrearOpciones(Scene& scene, SceneObject* menu, Scree
 
 ScreenImage* CrearBotonMenu(Scene& scene, SceneObject* menu, const Imagen& d, const char* nombre_texto,
                             ScreenText*& texto) {
-  ScreenImage* boton = CrearImagen(scene, menu, d, TexturasHUD::Get().boton_menu);
+  ScreenImage* boton = CrearImagen(scene, menu, Pulsable(Escalada(d)), TexturasHUD::Get().boton_menu);
   texto = SobreFondo(CrearTexto(scene, menu, {nombre_texto, d.x + d.ancho * 0.5f, 0, kFuenteBotonMenu,
                                               TextAnchor::middle_center, d.profundidad + 1},
                                 kTextoOscuro),

@@ -1,5 +1,6 @@
 #include "hud/MiniMap.h"
 
+#include "hud/EscalaHUD.h"
 #include "hud/SeguimientoMiniMap.h"
 #include "platform/input/Screen.h"
 #include "platform/overlay/ScreenImage.h"
@@ -9,8 +10,10 @@
 
 namespace {
 
-// The map is a square a little under a fifth of the screen width, half a percent of the
-// width off the top and left edges; the frame is 2 % larger, centred on it.
+// The map is a square a little under a fifth of the HUD's base (the width on a 16:9
+// screen), half a percent of the base off the top and left edges; the frame is 2 % larger,
+// centred on it. Sized by the width alone it would reach down over the banner on a 21:9
+// screen and shrink to a stamp on a screen held upright.
 constexpr float kLadoMapa = 0.18f;
 constexpr float kMargen = 0.005f;
 constexpr float kEscalaMarco = 1.02f;
@@ -24,7 +27,7 @@ constexpr float kCercano = 0.2f;
 void MiniMap::OnStart() {
   if (!camara) camara = object().GetComponent<platform::Camera>();
   if (!camara) return;
-  const float w = static_cast<float>(platform::Screen::Width());
+  const float w = EscalaHUD::Base(platform::Screen::Width(), platform::Screen::Height());
   const float h = static_cast<float>(platform::Screen::Height());
   rect_camera.width = w * kLadoMapa;
   rect_camera.height = w * kLadoMapa;

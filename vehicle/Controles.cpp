@@ -1,7 +1,9 @@
 #include "vehicle/Controles.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "hud/EscalaHUD.h"
 #include "platform/input/Screen.h"
 #include "platform/overlay/Overlay.h"
 #include "platform/overlay/ScreenImage.h"
@@ -23,8 +25,10 @@ constexpr int kEsquemaVolante = 1;
 constexpr float kAlfaControles = 0.25f;
 constexpr float kAlfaNitro = 0.3f;
 
-// Thumb-sized square buttons: a seventh of the width, or a sixth for each wheel half,
-// whose height is 1.2 times its width so the thumb can slide up and down it.
+// Thumb-sized square buttons: a seventh of the HUD's base (the width on a 16:9 screen), or
+// a sixth for each wheel half, whose height is 1.2 times its width so the thumb can slide
+// up and down it. Sized by the width alone, a 21:9 screen's accelerator would come down
+// over the brake and a portrait screen's pedals would shrink to half their size.
 constexpr int kDivisorBoton = 7;
 constexpr int kDivisorMitadVolante = 6;
 constexpr float kAltoMitadVolante = 1.2f;
@@ -56,30 +60,62 @@ void Alfa(ScreenImage* control, float a) {
   if (control) control->color.a = a;
 }
 
-// The pedals and the nitro sit in the lower right corner in both schemes. Each value is
-// taken from the inset as the previous assignment left it.
-void SituarPedales(ScreenImage* freno, ScreenImage* acelerador, ScreenImage* nitro, int w, int h) {
-  const float altura_acelerador = static_cast<float>(h) / kDivisorAlturaPedal;
-  if (Rect* r = Colocable(freno)) {
-    r->width = static_cast<float>(w / kDivisorBoton);
-    r->height = r->width;
-    r->x = static_cast<float>(w) - r->width;
-    r->y = static_cast<float>(h / kDivisorMargen);
-  }
-  if (Rect* r = Colocable(acelerador)) {
-    r->width = static_cast<float>(w / kDivisorBoton);
-    r->height = r->width;
-    r->x = static_cast<float>(w) - r->width;
-    r->y = altura_acelerador;
-  }
-  const Rect pedal = acelerador ? acelerador->pixel_inset : Rect{};
-  if (Rect* r = Colocable(nitro)) {
-    r->width = kAnchoNitro * pedal.width;
-    r->height = r->width;
-    r->x = pedal.x - kSeparacionNitro * r->width;
-    r->y = altura_acelerador;
-  }
+int BaseHUD(int w, int h) { return static_cast<int>(EscalaHUD::Base(w, h)); }
+
+bool Solapan(const Rect& a, const Rect& b) {
+  return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
 }
+
+void Colocar(ScreenImage* control, const Rect& sitio) {
+  if (Rect* r = Colocable(control)) *r = sitio;
+}
+
+}  // namespace
+
+// The pedals sit in the lower right corner in both schemes, the nitro beside the
+// accelerator; where that would land on a steering control (a narrow screen), the nitro
+// goes on top of the accelerator instead, with the same gap.
+Controles::Disposicion Controles::Calcular(int esquema, int w, int h) {
+  const int base = BaseHUD(w, h);
+  const float lado = static_cast<float>(base / kDivisorBoton);
+  const float fw = static_cast<float>(w);
+  const float altura_acelerador = static_cast<float>(h) / kDivisorAlturaPedal;
+  const float suelo = static_cast<float>(h / kDivisorMargen);
+  Disposicion d;
+  d.frenar = {fw - lado, suelo, lado, lado};
+  d.acelerador = {fw - lado, altura_acelerador, lado, lado};
+  if (esquema == kEsquemaBotones) {
+    d.derecha = {kSeparacionDerecha * lado, suelo, lado, lado};
+    d.izquierda = {static_cast<float>(w / kDivisorMargen), suelo, lado, lado};
+  } else {
+    const float mitad = static_cast<float>(base / kDivisorMitadVolante);
+    const float margen = static_cast<float>(base / kDivisorMargen);
+    d.mitad_izquierda = {margen, margen, mitad, kAltoMitadVolante * mitad};
+    d.mitad_derecha = {margen + mitad, margen, mitad, kAltoMitadVolante * mitad};
+    const float volante = static_cast<float>(base / kDivisorVolante);
+    d.volante = {margen, margen, volante, volante};
+  }
+  const float nitro = kAnchoNitro * lado;
+  d.nitro = {d.acelerador.x - kSeparacionNitro * nitro, altura_acelerador, nitro, nitro};
+  if (Solapan(d.nitro, d.derecha) || Solapan(d.nitro, d.volante) || Solapan(d.nitro, d.mitad_derecha)) {
+    d.nitro.x = d.acelerador.Center().x - nitro * 0.5f;
+    d.nitro.y = d.acelerador.YMax() + (kSeparacionNitro - 1) * nitro;
+  }
+  return d;
+}
+
+float Controles::TechoMandos(int w, int h) {
+  float techo = 0;
+  for (int esquema : {kEsquemaBotones, kEsquemaVolante}) {
+    const Disposicion d = Calcular(esquema, w, h);
+    for (const Rect& r : {d.frenar, d.acelerador, d.nitro, d.izquierda, d.derecha, d.volante}) {
+      techo = std::max(techo, r.YMax());
+    }
+  }
+  return techo;
+}
+
+namespace {
 
 }  // namespace
 
@@ -109,14 +145,14 @@ void Controles::SituarControles() {
       Mostrar(boton_derecha, true);
       Mostrar(boton_mitad_izquierda_volante, false);
       Mostrar(boton_mitad_derecha_volante, false);
-      SituarEsquemaBotones(w, h);
+      Situar(Calcular(kEsquemaBotones, w, h));
       break;
     case kEsquemaVolante:
       Mostrar(boton_mitad_izquierda_volante, true);
       Mostrar(boton_mitad_derecha_volante, true);
       Mostrar(boton_izquierda, false);
       Mostrar(boton_derecha, false);
-      SituarEsquemaVolante(w, h);
+      Situar(Calcular(kEsquemaVolante, w, h));
       CalcularPosicionesVolante();
       break;
     default:
@@ -131,48 +167,25 @@ void Controles::AjustarTransparencias() {
   Alfa(boton_nitro, kAlfaNitro);
 }
 
-void Controles::SituarEsquemaBotones(int w, int h) {
-  SituarPedales(boton_frenar, boton_acelerador, boton_nitro, w, h);
-  if (Rect* r = Colocable(boton_derecha)) {
-    r->width = static_cast<float>(w / kDivisorBoton);
-    r->height = r->width;
-    r->x = kSeparacionDerecha * r->width;
-    r->y = static_cast<float>(h / kDivisorMargen);
+// A scheme leaves the controls it hides where they were.
+void Controles::Situar(const Disposicion& d) {
+  const std::pair<ScreenImage*, Rect> sitios[] = {
+      {boton_mitad_izquierda_volante, d.mitad_izquierda}, {boton_mitad_derecha_volante, d.mitad_derecha},
+      {boton_frenar, d.frenar}, {boton_acelerador, d.acelerador}, {boton_nitro, d.nitro},
+      {boton_derecha, d.derecha}, {boton_izquierda, d.izquierda}};
+  for (const auto& [control, sitio] : sitios) {
+    if (sitio.width > 0) Colocar(control, sitio);
   }
-  if (Rect* r = Colocable(boton_izquierda)) {
-    r->width = static_cast<float>(w / kDivisorBoton);
-    r->height = r->width;
-    r->x = static_cast<float>(w / kDivisorMargen);
-    r->y = static_cast<float>(h / kDivisorMargen);
-  }
-}
-
-// The wheel halves keep a margin of W/50 from the bottom as well as from the left, so
-// the wheel stays square to the corner on any screen.
-void Controles::SituarEsquemaVolante(int w, int h) {
-  if (Rect* r = Colocable(boton_mitad_izquierda_volante)) {
-    r->width = static_cast<float>(w / kDivisorMitadVolante);
-    r->height = kAltoMitadVolante * r->width;
-    r->x = static_cast<float>(w / kDivisorMargen);
-    r->y = static_cast<float>(w / kDivisorMargen);
-  }
-  const Rect izquierda = boton_mitad_izquierda_volante ? boton_mitad_izquierda_volante->pixel_inset : Rect{};
-  if (Rect* r = Colocable(boton_mitad_derecha_volante)) {
-    r->width = static_cast<float>(w / kDivisorMitadVolante);
-    r->height = kAltoMitadVolante * r->width;
-    r->x = izquierda.x + r->width;
-    r->y = static_cast<float>(w / kDivisorMargen);
-  }
-  SituarPedales(boton_frenar, boton_acelerador, boton_nitro, w, h);
 }
 
 // Overlay drawing runs from the top-left corner, so the bottom margin is measured up from H.
 void Controles::CalcularPosicionesVolante() {
   const int w = platform::Screen::Width();
   const int h = platform::Screen::Height();
-  ancho_hud_volante = alto_hud_volante = static_cast<float>(w / kDivisorVolante);
-  posicion_x_hud_volante = static_cast<float>(w / kDivisorMargen);
-  posicion_y_hud_volante = static_cast<float>(h - w / kDivisorMargen) - alto_hud_volante;
+  const Rect volante = Calcular(kEsquemaVolante, w, h).volante;
+  ancho_hud_volante = alto_hud_volante = volante.width;
+  posicion_x_hud_volante = volante.x;
+  posicion_y_hud_volante = static_cast<float>(h) - volante.y - alto_hud_volante;
   encuadre = {posicion_x_hud_volante, posicion_y_hud_volante, ancho_hud_volante, alto_hud_volante};
   centro = encuadre.Center();
 }

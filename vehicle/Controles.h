@@ -35,6 +35,16 @@ class Controles : public platform::Component {
   platform::Vector2 centro{0};
   float giro_volante_gui = 0;  // degrees
 
+  // Where a scheme's controls and the wheel picture go on a screen, px from the lower-left
+  // corner; the controls a scheme does not show are left empty.
+  struct Disposicion {
+    platform::Rect frenar, acelerador, nitro, izquierda, derecha, mitad_izquierda, mitad_derecha, volante;
+  };
+  static Disposicion Calcular(int esquema, int w, int h);
+  // The highest top edge of any control or wheel picture of either scheme: what a
+  // full-width message must stay above.
+  static float TechoMandos(int w, int h);
+
   void ActualizarControles(int i);
   void SituarControles();
   void CalcularPosicionesVolante();
@@ -44,7 +54,6 @@ class Controles : public platform::Component {
   void OnOverlay() override;
 
  private:
-  void SituarEsquemaBotones(int w, int h);
-  void SituarEsquemaVolante(int w, int h);
+  void Situar(const Disposicion& d);
   void AjustarTransparencias();
 };

@@ -64,18 +64,23 @@ TEST_F(MiniMapTest, OnA1280By720ScreenTheMapAndItsFrameSitInTheTopLeftCorner) {
   EXPECT_FLOAT_EQ(camara->near_clip_plane, 0.2f);
 }
 
-TEST_F(MiniMapTest, TheMapStaysSquareAndSizedByTheWidthOnAnyScreen) {
-  const int pantallas[][2] = {{720, 1280}, {1440, 1080}, {2560, 1080}, {3440, 1440}};
+// Sized by the width up to 16:9; a flatter screen's map is as tall as a 16:9 screen's of
+// its height, and a portrait screen's as large as on the same screen held sideways.
+TEST_F(MiniMapTest, TheMapStaysSquareAndSizedByTheHUDsBaseOnAnyScreen) {
+  const struct {
+    int w, h;
+    float base;
+  } pantallas[] = {{720, 1280, 1280}, {1440, 1080, 1440}, {2560, 1080, 1920}, {3440, 1440, 2560}};
   for (const auto& p : pantallas) {
-    SCOPED_TRACE(testing::Message() << p[0] << "x" << p[1]);
-    Screen::SetSize(p[0], p[1]);
+    SCOPED_TRACE(testing::Message() << p.w << "x" << p.h);
+    Screen::SetSize(p.w, p.h);
     Crear();
-    const float w = static_cast<float>(p[0]), h = static_cast<float>(p[1]);
+    const float h = static_cast<float>(p.h);
     const Rect v = camara->PixelRect();
-    EXPECT_NEAR(v.width, 0.18f * w, 1e-2);
+    EXPECT_NEAR(v.width, 0.18f * p.base, 1e-2);
     EXPECT_NEAR(v.height, v.width, 1e-2);
-    EXPECT_NEAR(v.x, 0.005f * w, 1e-2) << "left margin";
-    EXPECT_NEAR(h - v.YMax(), 0.005f * w, 1e-2) << "top margin, the same width share";
+    EXPECT_NEAR(v.x, 0.005f * p.base, 1e-2) << "left margin";
+    EXPECT_NEAR(h - v.YMax(), 0.005f * p.base, 1e-2) << "top margin, the same share";
   }
 }
 

@@ -1,0 +1,26 @@
+// The size the race HUD is drawn at on a screen of any shape.
+//
+// The placement rule makes every size a share of the screen width. That suits screens
+// near 16:9, but on a flatter screen the pieces grow taller than the screen has room for,
+// and on a screen held upright they shrink to a fraction of what the same phone shows on
+// its side. So the HUD sizes its pieces as shares of a base that is the longer side, but
+// never more than a 16:9 screen of the same shorter side: on 16:9 and narrower landscape
+// screens that is the width, as the rule has it; a 21:9 screen gets the HUD of the 16:9
+// screen of its height, and a portrait screen the HUD of the same screen on its side.
+#pragma once
+
+struct EscalaHUD {
+  // A touch target's shorter side is never under this share of the screen's shorter side
+  // (48 px on 1024x768, 45 px on 1280x720): about a fingertip on a phone.
+  static constexpr float kPulsableMinimo = 1.0f / 16;
+  // Glyphs under this share of the screen's shorter side (12 px on 720 and 768) blur and their
+  // letters drift apart, so no HUD text is set smaller.
+  static constexpr float kFuenteMinima = 1.0f / 64;
+
+  // The base every HUD size is a share of, in pixels.
+  static float Base(int ancho, int alto);
+  // The base as a share of the screen width: 1 wherever the width is the base.
+  static float Factor(int ancho, int alto);
+  static float LadoPulsableMinimo(int ancho, int alto);
+  static int FuenteMinima(int ancho, int alto);
+};
