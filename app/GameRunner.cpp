@@ -110,6 +110,9 @@ void GameRunner::StartGame(platform::Engine& engine) {
   platform::Preferences::Install(platform::PreferencesStore::Open(options_.data_dir));
   platform::Input::Reset();
   if (options_.autopilot) autopiloto_.emplace();
+  engine.AddLoadedListener([this, &engine](const std::string& name) {
+    scenes_.Push(Json::Object().Set("name", name).Set("time", engine.time().game_time));
+  });
   std::string first = options_.scene.empty() ? platform::Scenes::First() : options_.scene;
   if (first.empty()) {
     engine.scene().Load("", nullptr);
@@ -144,6 +147,7 @@ Json GameRunner::Report() const {
   report.Set("time", engine.time().game_time);
   report.Set("state", CamposGlobales::Estado());
   report.Set("prefs", PrefsAsJson());
+  report.Set("scenes", scenes_);
   platform::ReportSections::AppendTo(report);
   return report;
 }

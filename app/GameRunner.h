@@ -35,4 +35,5 @@ class GameRunner {
   CommandLineOptions options_;
   platform::TouchScript script_;
   std::optional<Autopiloto> autopiloto_;  // with --autopilot
+  platform::Json scenes_ = platform::Json::Array();  // every scene loaded, in order, with its game time
 };

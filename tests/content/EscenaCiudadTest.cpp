@@ -303,6 +303,8 @@ TEST_F(AbandonoTest, AFreeDriveQuitFromThePauseMenuGivesNoStarsAndTheInterstitia
     crono_visto = crono_visto || gui->hud_crono->object().ActiveInHierarchy();
     if (final < 0 && reglas->GetFinalCarrera()) final = Ahora();
   });
+  double carga_intersticial = -1;  // in game time, which the pause menu stopped for a while
+  engine.AddLoadedListener([&](const std::string&) { carga_intersticial = engine.time().game_time; });
   Toque(0.5, "ControlACELERADOR", true);
   Toque(7.5, "ControlACELERADOR", false);
   Toque(8, "BotonMenuAjustes", true);
@@ -327,6 +329,14 @@ TEST_F(AbandonoTest, AFreeDriveQuitFromThePauseMenuGivesNoStarsAndTheInterstitia
                             "\"stars\":0", "\"time_limit\":0", "\"CarrerasDisputadas\":1"}) {
     EXPECT_TRUE(Tiene(json, campo)) << campo << " in " << json;
   }
+  const std::string escenas = "\"scenes\":[{\"name\":\"ESCENA_CIUDAD\",\"time\":0},"
+                              "{\"name\":\"ESCENA_INTERMEDIA_INTERSTICIAL\",\"time\":";
+  const size_t en = json.find(escenas);
+  ASSERT_NE(en, std::string::npos) << json;
+  // The script's touches reach the program a frame away from this process's fingers.
+  size_t fin = 0;
+  EXPECT_NEAR(std::stod(json.substr(en + escenas.size()), &fin), carga_intersticial, 2 * kFrame) << json;
+  EXPECT_EQ(json.substr(en + escenas.size() + fin, 2), "}]") << "no other scene loaded: " << json;
 }
 
 }  // namespace
