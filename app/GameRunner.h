@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/Autopiloto.h"
+#include "autopiloto/Autopiloto.h"
 #include "app/CommandLine.h"
 #include "platform/input/TouchScript.h"
 #include "platform/report/Json.h"

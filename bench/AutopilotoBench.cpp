@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Autopiloto.h"
+#include "autopiloto/Autopiloto.h"
 #include "content/Content.h"
 #include "content/EscenaCiudad.h"
 #include "platform/input/Input.h"

@@ -1,4 +1,4 @@
-#include "app/Autopiloto.h"
+#include "autopiloto/Autopiloto.h"
 
 #include <algorithm>
 #include <array>

@@ -10,7 +10,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/Autopiloto.h"
+#include "autopiloto/Autopiloto.h"
 #include "content/EscenaCiudad.h"
 #include "platform/store/Preferences.h"
 #include "state/VariablesGlobales.h"
