@@ -7,7 +7,6 @@
 #include "camera/CambioCamara.h"
 #include "content/TexturasHUD.h"
 #include "content/sounds/Sounds.h"
-#include "hud/EscalaHUD.h"
 #include "hud/GUICarrera.h"
 #include "hud/HUDEfectoPuntuacionesInGame.h"
 #include "hud/IndicadoresCheckpoints.h"
@@ -24,6 +23,7 @@
 #include "menus/MenuAjustes_Y_Pausa.h"
 #include "platform/input/Screen.h"
 #include "platform/overlay/Overlay.h"
+#include "platform/overlay/OverlayScale.h"
 #include "platform/overlay/ScreenImage.h"
 #include "platform/overlay/ScreenText.h"
 #include "platform/render/Camera.h"
@@ -167,8 +167,8 @@ constexpr const char* kMuestraCrono = "00:00";
 
 float Ancho() { return static_cast<float>(platform::Screen::Width()); }
 float Alto() { return static_cast<float>(platform::Screen::Height()); }
-float Factor() { return EscalaHUD::Factor(platform::Screen::Width(), platform::Screen::Height()); }
-float Base() { return EscalaHUD::Base(platform::Screen::Width(), platform::Screen::Height()); }
+float Factor() { return platform::OverlayScale::WidthFactor(platform::Screen::Width(), platform::Screen::Height()); }
+float Base() { return platform::OverlayScale::Base(platform::Screen::Width(), platform::Screen::Height()); }
 
 float XEscalada(float x, Borde borde, float k) {
   switch (borde) {
@@ -199,14 +199,14 @@ Texto Escalado(Texto d) {
     d.x = XEscalada(d.x, d.borde, k);
     d.fuente *= k;
   }
-  const int minima = EscalaHUD::FuenteMinima(platform::Screen::Width(), platform::Screen::Height());
+  const int minima = platform::OverlayScale::MinFontSize(platform::Screen::Width(), platform::Screen::Height());
   if (d.fuente * Ancho() < static_cast<float>(minima)) d.fuente = (static_cast<float>(minima) + 0.5f) / Ancho();
   return d;
 }
 
 // A menu button is wide already; on a screen whose base is short it gets taller.
 Imagen Pulsable(Imagen d) {
-  const float minimo = EscalaHUD::LadoPulsableMinimo(platform::Screen::Width(), platform::Screen::Height());
+  const float minimo = platform::OverlayScale::MinTouchSide(platform::Screen::Width(), platform::Screen::Height());
   d.alto = std::max(d.alto, minimo / Ancho());
   d.borde = Borde::ajustado;
   return d;

@@ -1,8 +1,8 @@
 #include "hud/MiniMap.h"
 
-#include "hud/EscalaHUD.h"
 #include "hud/SeguimientoMiniMap.h"
 #include "platform/input/Screen.h"
+#include "platform/overlay/OverlayScale.h"
 #include "platform/overlay/ScreenImage.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Objects.h"
@@ -27,7 +27,7 @@ constexpr float kCercano = 0.2f;
 void MiniMap::OnStart() {
   if (!camara) camara = object().GetComponent<platform::Camera>();
   if (!camara) return;
-  const float w = EscalaHUD::Base(platform::Screen::Width(), platform::Screen::Height());
+  const float w = platform::OverlayScale::Base(platform::Screen::Width(), platform::Screen::Height());
   const float h = static_cast<float>(platform::Screen::Height());
   rect_camera.width = w * kLadoMapa;
   rect_camera.height = w * kLadoMapa;

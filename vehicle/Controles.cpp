@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "hud/EscalaHUD.h"
 #include "platform/input/Screen.h"
 #include "platform/overlay/Overlay.h"
+#include "platform/overlay/OverlayScale.h"
 #include "platform/overlay/ScreenImage.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/scene/Objects.h"
@@ -60,7 +60,7 @@ void Alfa(ScreenImage* control, float a) {
   if (control) control->color.a = a;
 }
 
-int BaseHUD(int w, int h) { return static_cast<int>(EscalaHUD::Base(w, h)); }
+int BaseHUD(int w, int h) { return static_cast<int>(platform::OverlayScale::Base(w, h)); }
 
 bool Solapan(const Rect& a, const Rect& b) {
   return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();

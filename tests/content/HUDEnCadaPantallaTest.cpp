@@ -10,12 +10,12 @@
 
 #include "content/Content.h"
 #include "content/EscenaCiudad.h"
-#include "hud/EscalaHUD.h"
 #include "hud/GUICarrera.h"
 #include "menus/MenuAjustes_Y_Pausa.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/overlay/Overlay.h"
+#include "platform/overlay/OverlayScale.h"
 #include "platform/overlay/ScreenImage.h"
 #include "platform/overlay/ScreenText.h"
 #include "platform/scene/Engine.h"
@@ -128,12 +128,12 @@ class HUDEnCadaPantallaTest : public ::testing::Test {
       EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.XMax() <= pantalla.XMax() && r.YMax() <= pantalla.YMax())
           << nombre << " runs off the screen: " << r.x << "," << r.y << " " << r.width << "x" << r.height;
       if (auto* t = dynamic_cast<ScreenText*>(e)) {
-        EXPECT_GE(t->font_size, EscalaHUD::FuenteMinima(p.w, p.h)) << nombre << " is too small to read";
+        EXPECT_GE(t->font_size, platform::OverlayScale::MinFontSize(p.w, p.h)) << nombre << " is too small to read";
       }
     }
   }
   static void VerificarPulsables(const Pantalla& p, const std::vector<const char*>& nombres) {
-    const float minimo = EscalaHUD::LadoPulsableMinimo(p.w, p.h);
+    const float minimo = platform::OverlayScale::MinTouchSide(p.w, p.h);
     for (const char* nombre : nombres) {
       const Rect r = Sitio(nombre);
       EXPECT_GE(std::min(r.width, r.height), minimo) << nombre << " is too small to touch";
