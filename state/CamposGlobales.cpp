@@ -13,6 +13,7 @@
 #include "platform/scene/Log.h"
 #include "state/CatalogoCoches.h"
 #include "state/CatalogoDesafios.h"
+#include "state/ClavesPreferencias.h"
 #include "state/VariablesGlobales.h"
 #include "state/VariablesGlobalesCoches.h"
 
@@ -29,23 +30,15 @@ constexpr std::array<const char*, 6> kEscenarios = {"ciudad",           "puerto"
                                                     "industrial",       "ciudad_esqueleto",
                                                     "deposito_contenedores", "aeropuerto"};
 
-struct Limites {
-  int32_t minimo;
-  int32_t maximo;
-};
-
+using Claves = ClavesPreferencias;
 constexpr int32_t kMaximo = std::numeric_limits<int32_t>::max();
-// Counts, sums and distances.
-constexpr Limites kNoNegativo = {0, kMaximo};
 // 0 before any race, else the player's place among the five cars of a race.
-constexpr Limites kPosiciones = {0, 5};
-constexpr Limites kEstrellas = {0, 3};
-constexpr Limites kEsquemasControl = {0, 1};
-constexpr Limites kDesafios = {0, CatalogoDesafios::desafios_por_clase - 1};
+constexpr RangoEntero kPosiciones = {0, 5};
+constexpr RangoEntero kDesafios = {0, CatalogoDesafios::desafios_por_clase - 1};
 
 // Every car index some class has; whether the chosen class has it is checked once all the
 // fields are set, since the class may be set after the car.
-Limites CochesDeAlgunaClase() {
+RangoEntero CochesDeAlgunaClase() {
   int32_t coches = 0;
   for (int32_t clase = 1; clase <= 4; ++clase) coches = std::max(coches, CatalogoCoches::NumeroCoches(clase));
   return {0, coches - 1};
@@ -99,19 +92,19 @@ Campo Escalar(const char* nombre, T& campo, std::string esperado,
           std::move(esperado)};
 }
 
-std::optional<int32_t> EnteroEntre(const std::string& texto, Limites limites) {
+std::optional<int32_t> EnteroEntre(const std::string& texto, RangoEntero limites) {
   const auto valor = Numero<int32_t>(texto);
   if (!valor || *valor < limites.minimo || *valor > limites.maximo) return std::nullopt;
   return valor;
 }
 
-std::string UnEnteroEntre(Limites limites) {
+std::string UnEnteroEntre(RangoEntero limites) {
   const std::string minimo = std::to_string(limites.minimo);
   return limites.maximo == kMaximo ? "an integer, " + minimo + " or more"
                                    : "an integer from " + minimo + " to " + std::to_string(limites.maximo);
 }
 
-Campo Entero(const char* nombre, int32_t& campo, Limites limites) {
+Campo Entero(const char* nombre, int32_t& campo, RangoEntero limites) {
   return Escalar<int32_t>(nombre, campo, UnEnteroEntre(limites),
                           [limites](const std::string& texto) { return EnteroEntre(texto, limites); });
 }
@@ -156,8 +149,8 @@ Campo ParEnteros(const char* nombre, std::array<int32_t, 2>& campo) {
           [&campo](const std::string& texto) {
             const auto partes = Partir(texto);
             if (partes.size() != 2) return false;
-            const auto a = EnteroEntre(partes[0], kNoNegativo);
-            const auto b = EnteroEntre(partes[1], kNoNegativo);
+            const auto a = EnteroEntre(partes[0], Claves::rango_cantidad);
+            const auto b = EnteroEntre(partes[1], Claves::rango_cantidad);
             if (!a || !b) return false;
             campo = {*a, *b};
             return true;
@@ -195,13 +188,13 @@ const std::vector<Campo>& Campos() {
       Segundos("tiempo_conseguir_dos_estrellas", VG::tiempo_conseguir_dos_estrellas),
       Segundos("tiempo_conseguir_tres_estrellas", VG::tiempo_conseguir_tres_estrellas),
       Entero("posicion_player_ultima_carrera", VG::posicion_player_ultima_carrera, kPosiciones),
-      Entero("estrellas_conseguidas_desafio", VG::estrellas_conseguidas_desafio, kEstrellas),
+      Entero("estrellas_conseguidas_desafio", VG::estrellas_conseguidas_desafio, Claves::rango_estrellas),
       Logico("recompensa_mas_experiencia", VG::recompensa_mas_experiencia),
-      Entero("fichas_conseguidas_desafio", VG::fichas_conseguidas_desafio, kNoNegativo),
-      Entero("creditos_conseguidos_desafio", VG::creditos_conseguidos_desafio, kNoNegativo),
+      Entero("fichas_conseguidas_desafio", VG::fichas_conseguidas_desafio, Claves::rango_cantidad),
+      Entero("creditos_conseguidos_desafio", VG::creditos_conseguidos_desafio, Claves::rango_cantidad),
       Logico("abandonar_carrera", VG::abandonar_carrera),
-      Entero("variable_contador_checkpoints", VG::variable_contador_checkpoints, kNoNegativo),
-      Entero("control_seleccionado", VG::control_seleccionado, kEsquemasControl),
+      Entero("variable_contador_checkpoints", VG::variable_contador_checkpoints, Claves::rango_cantidad),
+      Entero("control_seleccionado", VG::control_seleccionado, Claves::rango_booleano),
       Rotacion("rotacion_camara_menus", VG::rotacion_camara_menus),
       Logico("reproducir_musica_menus", VG::reproducir_musica_menus),
       ParEnteros("array_distancias_desafios", VG::array_distancias_desafios),

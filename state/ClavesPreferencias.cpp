@@ -8,7 +8,7 @@ std::string Numero(int32_t n) { return std::to_string(n); }
 
 }  // namespace
 
-int32_t ClavesPreferencias::LeerEntero(const std::string& clave, int32_t defecto, RangoPreferencia rango) {
+int32_t ClavesPreferencias::LeerEntero(const std::string& clave, int32_t defecto, RangoEntero rango) {
   return platform::Preferences::Get().GetIntWithin(clave, defecto, rango.minimo, rango.maximo);
 }
 

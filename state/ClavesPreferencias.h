@@ -11,7 +11,7 @@
 #include "state/CatalogoCoches.h"
 #include "state/Tipos.h"
 
-struct RangoPreferencia {
+struct RangoEntero {
   int32_t minimo;
   int32_t maximo;
 };
@@ -36,22 +36,22 @@ class ClavesPreferencias {
   static constexpr int32_t carreras_disputadas_defecto = 0;
 
   // Credits, tokens and the race counter: never below zero, and sums stop at the top.
-  static constexpr RangoPreferencia rango_cantidad = {0, std::numeric_limits<int32_t>::max()};
+  static constexpr RangoEntero rango_cantidad = {0, std::numeric_limits<int32_t>::max()};
   // Flags stored as 1, and the two-way choices (control scheme, language).
-  static constexpr RangoPreferencia rango_booleano = {0, 1};
-  static constexpr RangoPreferencia rango_estrellas = {0, 3};
-  static constexpr RangoPreferencia rango_nivel_mejora = {0, CatalogoCoches::nivel_mejora_maximo};
+  static constexpr RangoEntero rango_booleano = {0, 1};
+  static constexpr RangoEntero rango_estrellas = {0, 3};
+  static constexpr RangoEntero rango_nivel_mejora = {0, CatalogoCoches::nivel_mejora_maximo};
   // The palette's length belongs to the garage scene; an index can only be known to be bad
   // when it is negative.
-  static constexpr RangoPreferencia rango_indice_color = {0, std::numeric_limits<int32_t>::max()};
-  static constexpr RangoPreferencia rango_textura_neumaticos = {0, 1};
+  static constexpr RangoEntero rango_indice_color = {0, std::numeric_limits<int32_t>::max()};
+  static constexpr RangoEntero rango_textura_neumaticos = {0, 1};
   static constexpr float canal_color_minimo = 0;
   static constexpr float canal_color_maximo = 1;
   // The three choices the settings menu offers for steering sensitivity and brake strength.
   static constexpr std::array<float, 3> valores_ajuste_input = {2.0f, 2.5f, 3.0f};
 
   // An int key of the store, read as `defecto` when what it holds lies outside `rango`.
-  static int32_t LeerEntero(const std::string& clave, int32_t defecto, RangoPreferencia rango);
+  static int32_t LeerEntero(const std::string& clave, int32_t defecto, RangoEntero rango);
 
   // Challenge keys number the class from TipoClase: uno 1, dos 2, tres 3, anything else 4.
   static int32_t NumeroClaseDesafio(TipoClase clase);
