@@ -5,6 +5,7 @@
 #include <string>
 
 #include "camera/CambioCamara.h"
+#include "content/Maqueta.h"
 #include "content/TexturasHUD.h"
 #include "content/sounds/Sounds.h"
 #include "hud/GUICarrera.h"
@@ -46,31 +47,9 @@ using platform::ScreenText;
 using platform::TextAnchor;
 using platform::Texture;
 using platform::Vector3;
+using namespace maqueta;
 
 namespace {
-
-// The edge or centre a piece belongs to: off 16:9 it keeps its distance from there. A
-// piece worked out for the screen at hand is already in place.
-enum class Borde { izquierdo, centro, derecho, ajustado };
-
-// Placement of an image as on a 16:9 screen: x and both sizes as fractions of the width,
-// y of the height. Elements whose y a layout sets carry a y here only as a starting value.
-struct Imagen {
-  const char* nombre;
-  float x, y, ancho, alto;
-  int profundidad;
-  Borde borde = Borde::centro;
-};
-
-// Placement of a text: the point it hangs from (x of the width, y of the height), its
-// font size (of the width) and which point of its box sits there.
-struct Texto {
-  const char* nombre;
-  float x, y, fuente;
-  TextAnchor ancla;
-  int profundidad;
-  Borde borde = Borde::centro;
-};
 
 // ---- Layout data ----------------------------------------------------------------------
 // The speed, money and pick-up panels stack down the top-right corner; the pause and
@@ -163,55 +142,6 @@ constexpr float kBajoEsquina = kBajoMarco + kHuecoNitro + kAltoNitro;
 constexpr float kSeparacionPaneles = 0.1f;  // of the speed panel's height, as the layout keeps it
 constexpr const char* kMuestraCrono = "00:00";
 
-// ---- Fitting the 16:9 data to the screen ----------------------------------------------
-
-float Ancho() { return static_cast<float>(platform::Screen::Width()); }
-float Alto() { return static_cast<float>(platform::Screen::Height()); }
-float Factor() { return platform::OverlayScale::WidthFactor(platform::Screen::Width(), platform::Screen::Height()); }
-float Base() { return platform::OverlayScale::Base(platform::Screen::Width(), platform::Screen::Height()); }
-
-float XEscalada(float x, Borde borde, float k) {
-  switch (borde) {
-    case Borde::izquierdo:
-      return x * k;
-    case Borde::derecho:
-      return 1 - (1 - x) * k;
-    case Borde::centro:
-    case Borde::ajustado:
-      break;
-  }
-  return 0.5f + (x - 0.5f) * k;
-}
-
-// Sizes become shares of the HUD's base; on a 16:9 screen nothing changes.
-Imagen Escalada(Imagen d) {
-  const float k = Factor();
-  if (k == 1 || d.borde == Borde::ajustado) return d;
-  d.x = XEscalada(d.x, d.borde, k);
-  d.ancho *= k;
-  d.alto *= k;
-  return d;
-}
-
-Texto Escalado(Texto d) {
-  const float k = Factor();
-  if (k != 1) {
-    d.x = XEscalada(d.x, d.borde, k);
-    d.fuente *= k;
-  }
-  const int minima = platform::OverlayScale::MinFontSize(platform::Screen::Width(), platform::Screen::Height());
-  if (d.fuente * Ancho() < static_cast<float>(minima)) d.fuente = (static_cast<float>(minima) + 0.5f) / Ancho();
-  return d;
-}
-
-// A menu button is wide already; on a screen whose base is short it gets taller.
-Imagen Pulsable(Imagen d) {
-  const float minimo = platform::OverlayScale::MinTouchSide(platform::Screen::Width(), platform::Screen::Height());
-  d.alto = std::max(d.alto, minimo / Ancho());
-  d.borde = Borde::ajustado;
-  return d;
-}
-
 // The banner's strip, px from the lower-left corner: above every driving control of
 // either scheme, so the player sees the pedals while the start message shows. It runs
 // from edge to edge where it passes under the top corners; lower, where it would cross
@@ -244,52 +174,6 @@ float TechoCrono() {
   return Alto() - kBajoEsquina * Base() - hueco;
 }
 
-// ---- Builders -------------------------------------------------------------------------
-
-ScreenImage* CrearImagen(Scene& scene, SceneObject* padre, const Imagen& datos, const Texture& textura) {
-  const Imagen d = Escalada(datos);
-  SceneObject* objeto = scene.CreateObject(d.nombre, padre);
-  auto* imagen = objeto->AddComponent<ScreenImage>();
-  imagen->texture = textura;
-  auto* p = objeto->AddComponent<ParametrosGUITexture>();
-  p->posicion_x = d.x;
-  p->posicion_y = d.y;
-  p->posicion_z = d.profundidad;
-  p->escala_x = d.ancho;
-  p->escala_y = d.alto;
-  p->este_guitexture = imagen;
-  return imagen;
-}
-
-ScreenText* CrearTexto(Scene& scene, SceneObject* padre, const Texto& datos, Color color) {
-  const Texto d = Escalado(datos);
-  SceneObject* objeto = scene.CreateObject(d.nombre, padre);
-  auto* texto = objeto->AddComponent<ScreenText>();
-  texto->anchor = platform::Vector2(0);
-  texto->depth = d.profundidad;
-  texto->text_anchor = d.ancla;
-  texto->alignment = platform::TextAlignment::center;
-  texto->color = color;
-  auto* p = objeto->AddComponent<ParametrosGUIText>();
-  p->posicion_x = d.x;
-  p->posicion_y = d.y;
-  p->size_fuente = d.fuente;
-  p->este_guitext = texto;
-  return texto;
-}
-
-// Centres an element vertically on a background whose final place is known by then.
-ScreenImage* SobreFondo(ScreenImage* imagen, ScreenImage* fondo) {
-  auto* p = imagen->object().AddComponent<PosicionadorGUITextureRelativoFondo>();
-  p->fondo_guitexture = fondo;
-  p->este_guitexture = imagen;
-  return imagen;
-}
-
-ScreenText* SobreFondo(ScreenText* texto, ScreenImage* fondo) {
-  texto->object().AddComponent<PosicionadorGUITextRelativoFondo>()->fondo_guitexture = fondo;
-  return texto;
-}
 
 // The nitro bar comes with the driving controls; it runs under the minimap, as wide as
 // the map, which takes the top-left corner on every screen.
@@ -310,14 +194,7 @@ void ColocarNitro(ScreenImage* barra) {
 void ColocarVoltear(ScreenImage* voltear) {
   if (!voltear) return;
   if (voltear->texture.Empty()) voltear->texture = TexturasHUD::Get().boton_voltear;
-  if (auto* p = voltear->object().GetComponent<ParametrosGUITexture>()) {
-    const Imagen d = Escalada(kBotonVoltear);
-    p->posicion_x = d.x;
-    p->posicion_y = d.y;
-    p->posicion_z = d.profundidad;
-    p->escala_x = d.ancho;
-    p->escala_y = d.alto;
-  }
+  if (auto* p = voltear->object().GetComponent<ParametrosGUITexture>()) Situar(*p, kBotonVoltear);
 }
 
 struct PanelesHUD {
