@@ -3,7 +3,8 @@
 // from scene to scene ("ObjetoMusicaFondo"), the keyboard highlight, and the pieces several
 // screens share: buttons with captions, the top bar with the counters ("BarraSuperior"),
 // the shared main-menu and back buttons, and the pilot-name bar. Every element is laid out
-// by the 16:9 data of content/Maqueta, so it keeps its shape on any screen.
+// by the 16:9 data of content/Maqueta (pictures that are not buttons: maqueta::CrearImagen),
+// so it keeps its shape on any screen.
 #pragma once
 
 #include <string>
@@ -57,9 +58,6 @@ struct Boton {
 Boton CrearBoton(platform::Scene& scene, Menu& menu, platform::SceneObject* padre, const maqueta::Imagen& datos,
                  const platform::Texture& textura, const std::string& texto = "", float fuente = kFuenteBoton,
                  platform::Color color = kTextoOscuro);
-// A picture that is not a button (an icon on a button, a star, a panel).
-platform::ScreenImage* CrearImagen(platform::Scene& scene, platform::SceneObject* padre, const maqueta::Imagen& datos,
-                                   const platform::Texture& textura);
 // A caption hanging from a point, centred on it unless the data say otherwise.
 platform::ScreenText* CrearTexto(platform::Scene& scene, platform::SceneObject* padre, const maqueta::Texto& datos,
                                  const std::string& texto, platform::Color color = kBlanco);

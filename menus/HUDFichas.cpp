@@ -1,0 +1,5 @@
+#include "menus/HUDFichas.h"
+
+#include "state/VariablesGlobales.h"
+
+int32_t HUDFichas::Saldo() const { return VariablesGlobales::GetFichas(); }
