@@ -2,8 +2,9 @@
 // resizable, F11 for full screen. It turns the desktop's events into the engine's input:
 // real fingers and the mouse's left button (as one finger) become touches, key presses
 // are reported by name, the keys and gamepad inputs held are handed each frame to the
-// game, which binds them to its controls, and the screen size follows the window. One
-// window at a time.
+// game, which binds them to its controls, and the screen size follows the window. While
+// a scene has text input on, typed text goes to the input and the keyboard leaves the
+// controls alone. One window at a time.
 #pragma once
 
 #include <functional>
@@ -54,6 +55,9 @@ class Window {
   void HandleMouse(const SDL_Event& event);
   void HandleFinger(const SDL_Event& event);
   void HandleController(const SDL_Event& event);
+  void HandleKey(const SDL_Event& event);
+  // Follows the input's text-input switch, as the scenes set it during the last frame.
+  void FollowTextInput();
   void UpdateSize();
   // From window coordinates (top-left origin) to screen pixels from the lower left.
   Vector2 ToScreen(int x, int y) const;
@@ -71,6 +75,7 @@ class Window {
   int windowed_width_ = 0, windowed_height_ = 0;  // to go back to from full screen
   bool close_requested_ = false;
   bool fullscreen_ = false;
+  bool text_input_ = false;
 };
 
 }  // namespace platform
