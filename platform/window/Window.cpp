@@ -13,6 +13,8 @@
 
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
+#include "platform/scene/Log.h"
+#include "platform/window/WebAddress.h"
 
 namespace platform {
 
@@ -42,6 +44,12 @@ void KeepLibrariesMapped() { dl_iterate_phdr(KeepMapped, nullptr); }
 #else
 void KeepLibrariesMapped() {}
 #endif
+
+bool OpenInBrowser(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) == 0) return true;
+  Log::Line("cannot open " + url + ": " + SDL_GetError());
+  return false;
+}
 
 void SetAxis(HeldInputs& held, const std::string& name, float value) {
   if (value > kAxisPress) {
@@ -85,10 +93,12 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
   w->UpdateSize();
   // SDL starts desktop windows with text input on; here it is on only while a scene asks.
   SDL_StopTextInput();
+  if (options.open_web_addresses) WebAddress::SetOpener(OpenInBrowser);
   return w;
 }
 
 Window::~Window() {
+  WebAddress::SetOpener({});
   for (auto& [id, controller] : controllers_) SDL_GameControllerClose(static_cast<SDL_GameController*>(controller));
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);

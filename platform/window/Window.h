@@ -4,7 +4,8 @@
 // are reported by name, the keys and gamepad inputs held are handed each frame to the
 // game, which binds them to its controls, and the screen size follows the window. While
 // a scene has text input on, typed text goes to the input and the keyboard leaves the
-// controls alone. One window at a time.
+// controls alone. While the window is open, web addresses open in the desktop's browser.
+// One window at a time.
 #pragma once
 
 #include <functional>
@@ -27,6 +28,9 @@ struct WindowOptions {
   std::string title = "Zorvek";
   // Wait for the display's refresh when showing a frame (where the display can; Xvfb cannot).
   bool vsync = true;
+  // Hand web addresses to the desktop's browser while open; windowed tests turn it off,
+  // so that nothing they press can start a browser.
+  bool open_web_addresses = true;
 };
 
 class Window {

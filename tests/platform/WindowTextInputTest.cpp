@@ -1,13 +1,18 @@
-// The window's keyboard while a scene takes typed text, on SDL's offscreen video driver, so
-// that no display is needed and nothing shows. Without an OpenGL context there it skips.
+// The window's keyboard while a scene takes typed text, and its web addresses, on SDL's
+// offscreen video driver, so that no display is needed and nothing shows. Without an
+// OpenGL context there it skips.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/input/HeldInputs.h"
 #include "platform/input/Input.h"
+#include "platform/scene/Log.h"
+#include "platform/window/WebAddress.h"
 #include "platform/window/Window.h"
 
 using namespace platform;
@@ -22,6 +27,7 @@ class WindowTextInputTest : public ::testing::Test {
     options.width = 320;
     options.height = 180;
     options.vsync = false;
+    options.open_web_addresses = false;
     window_ = Window::Open(options, error_).release();
   }
   static void TearDownTestSuite() {
@@ -109,6 +115,14 @@ TEST_F(WindowTextInputTest, AKeyHeldFromBeforeTheTextStillLetsGo) {
   ASSERT_TRUE(Push(Key(SDL_KEYUP, SDLK_UP)));
   Frame();
   EXPECT_FALSE(held_.Held("up"));
+}
+
+TEST_F(WindowTextInputTest, AWindowToldNotToOpenWebAddressesOnlyNamesThem) {
+  Log::SetQuiet(true);
+  Log::Clear();
+  EXPECT_TRUE(WebAddress::Open("https://zorvek.example/games"));
+  EXPECT_EQ(Log::Lines(), std::vector<std::string>{"would open https://zorvek.example/games"});
+  Log::Clear();
 }
 
 }  // namespace
