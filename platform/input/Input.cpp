@@ -27,6 +27,9 @@ struct InputState {
   std::vector<Touch> touches;
   std::vector<std::string> keys_pending;
   std::vector<std::string> keys_down;
+  std::string text_pending;
+  std::string text_typed;
+  bool text_input = false;
 };
 
 InputState& State() {
@@ -82,11 +85,26 @@ bool Input::GetKeyDown(const std::string& key) {
   return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
+const std::string& Input::TypedText() { return State().text_typed; }
+
+void Input::StartTextInput() { State().text_input = true; }
+
+void Input::StopTextInput() {
+  State().text_input = false;
+  State().text_pending.clear();
+}
+
+bool Input::TextInputActive() { return State().text_input; }
+
 void Input::FingerDown(int id, Vector2 p) { State().pending.push_back({EventKind::down, id, p}); }
 void Input::FingerMove(int id, Vector2 p) { State().pending.push_back({EventKind::move, id, p}); }
 void Input::FingerUp(int id, Vector2 p) { State().pending.push_back({EventKind::up, id, p}); }
 void Input::FingerCancel(int id) { State().pending.push_back({EventKind::cancel, id, {}}); }
 void Input::KeyPressed(const std::string& key) { State().keys_pending.push_back(key); }
+
+void Input::TextTyped(const std::string& text) {
+  if (State().text_input) State().text_pending += text;
+}
 
 void Input::BeginFrame() {
   InputState& s = State();
@@ -108,6 +126,8 @@ void Input::BeginFrame() {
   }
   s.keys_down.clear();
   s.keys_down.swap(s.keys_pending);
+  s.text_typed.clear();
+  s.text_typed.swap(s.text_pending);
 }
 
 void Input::Reset() { State() = InputState{}; }

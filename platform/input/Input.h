@@ -1,6 +1,7 @@
 // Touch input as script components read it: this frame's touches with their phases.
 // Real fingers, the mouse's left button, bound keys and scripted touches all arrive
-// through the finger events below and look the same to the game.
+// through the finger events below and look the same to the game. Text typed on a
+// keyboard (for a name, say) arrives apart from them, and only while a scene asks for it.
 #pragma once
 
 #include <string>
@@ -24,8 +25,20 @@ class Input {
   static int TouchCount();
   static Touch GetTouch(int index);
   static const std::vector<Touch>& Touches();
-  // True on the frame a key was pressed (SDL key name, e.g. "F12").
+  // True on the frame a key was pressed, by its SDL key name in lower case ("f12",
+  // "escape"). Editing keys arrive here, not as typed text: "backspace", "delete",
+  // "return", "left", "right".
   static bool GetKeyDown(const std::string& key);
+
+  // The text typed during the last frame while text input was on, UTF-8; empty if none.
+  static const std::string& TypedText();
+  // A scene that reads typed text turns text input on while it does. The window then
+  // opens the desktop's text input (and its on-screen keyboard, where there is one) and
+  // keeps the keys from also acting as held controls; headless it is just this flag.
+  static void StartTextInput();
+  // Text typed after this and not yet seen by a frame is dropped.
+  static void StopTextInput();
+  static bool TextInputActive();
 
   // Engine side: events since the last frame, applied in order by BeginFrame.
   static void FingerDown(int finger_id, Vector2 position);
@@ -33,6 +46,8 @@ class Input {
   static void FingerUp(int finger_id, Vector2 position);
   static void FingerCancel(int finger_id);
   static void KeyPressed(const std::string& key);
+  // Ignored while text input is off.
+  static void TextTyped(const std::string& text);
   static void BeginFrame();
   static void Reset();
 };

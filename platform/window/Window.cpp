@@ -13,6 +13,8 @@
 
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
+#include "platform/scene/Log.h"
+#include "platform/window/WebAddress.h"
 
 namespace platform {
 
@@ -42,6 +44,12 @@ void KeepLibrariesMapped() { dl_iterate_phdr(KeepMapped, nullptr); }
 #else
 void KeepLibrariesMapped() {}
 #endif
+
+bool OpenInBrowser(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) == 0) return true;
+  Log::Line("cannot open " + url + ": " + SDL_GetError());
+  return false;
+}
 
 void SetAxis(HeldInputs& held, const std::string& name, float value) {
   if (value > kAxisPress) {
@@ -83,10 +91,14 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
   // Fails on displays without vertical sync (Xvfb); the frame limiter paces us then.
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
   w->UpdateSize();
+  // SDL starts desktop windows with text input on; here it is on only while a scene asks.
+  SDL_StopTextInput();
+  if (options.open_web_addresses) WebAddress::SetOpener(OpenInBrowser);
   return w;
 }
 
 Window::~Window() {
+  WebAddress::SetOpener({});
   for (auto& [id, controller] : controllers_) SDL_GameControllerClose(static_cast<SDL_GameController*>(controller));
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
@@ -95,10 +107,21 @@ Window::~Window() {
 }
 
 void Window::PumpEvents() {
+  FollowTextInput();
   SDL_Event event;
   while (SDL_PollEvent(&event)) Handle(event);
   if (held_handler_) held_handler_(held_);
   held_.EndFrame();
+}
+
+void Window::FollowTextInput() {
+  if (Input::TextInputActive() == text_input_) return;
+  text_input_ = Input::TextInputActive();
+  if (text_input_) {
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+  }
 }
 
 void Window::SwapBuffers() { SDL_GL_SwapWindow(window_); }
@@ -140,13 +163,11 @@ void Window::Handle(const SDL_Event& event) {
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) held_.ReleaseAll();
       break;
     case SDL_KEYDOWN:
-      if (event.key.repeat) break;
-      if (event.key.keysym.sym == SDLK_F11) ToggleFullscreen();
-      Input::KeyPressed(KeyName(event.key.keysym.sym));
-      held_.Press(KeyName(event.key.keysym.sym));
-      break;
     case SDL_KEYUP:
-      held_.Release(KeyName(event.key.keysym.sym));
+      HandleKey(event);
+      break;
+    case SDL_TEXTINPUT:
+      Input::TextTyped(event.text.text);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -162,6 +183,20 @@ void Window::Handle(const SDL_Event& event) {
       HandleController(event);
       break;
   }
+}
+
+// While text input is on, the keyboard is typing: no key pressed then holds a control, or
+// a name with a "w" in it would drive the car. A key held from before still lets go.
+void Window::HandleKey(const SDL_Event& event) {
+  const std::string name = KeyName(event.key.keysym.sym);
+  if (event.type == SDL_KEYUP) {
+    held_.Release(name);
+    return;
+  }
+  if (event.key.repeat) return;
+  if (event.key.keysym.sym == SDLK_F11) ToggleFullscreen();
+  Input::KeyPressed(name);
+  if (!text_input_) held_.Press(name);
 }
 
 // Mouse events that SDL made up from a real touch are skipped: the finger events carry it.

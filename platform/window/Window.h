@@ -2,8 +2,10 @@
 // resizable, F11 for full screen. It turns the desktop's events into the engine's input:
 // real fingers and the mouse's left button (as one finger) become touches, key presses
 // are reported by name, the keys and gamepad inputs held are handed each frame to the
-// game, which binds them to its controls, and the screen size follows the window. One
-// window at a time.
+// game, which binds them to its controls, and the screen size follows the window. While
+// a scene has text input on, typed text goes to the input and the keyboard leaves the
+// controls alone. While the window is open, web addresses open in the desktop's browser.
+// One window at a time.
 #pragma once
 
 #include <functional>
@@ -26,6 +28,9 @@ struct WindowOptions {
   std::string title = "Zorvek";
   // Wait for the display's refresh when showing a frame (where the display can; Xvfb cannot).
   bool vsync = true;
+  // Hand web addresses to the desktop's browser while open; windowed tests turn it off,
+  // so that nothing they press can start a browser.
+  bool open_web_addresses = true;
 };
 
 class Window {
@@ -54,6 +59,9 @@ class Window {
   void HandleMouse(const SDL_Event& event);
   void HandleFinger(const SDL_Event& event);
   void HandleController(const SDL_Event& event);
+  void HandleKey(const SDL_Event& event);
+  // Follows the input's text-input switch, as the scenes set it during the last frame.
+  void FollowTextInput();
   void UpdateSize();
   // From window coordinates (top-left origin) to screen pixels from the lower left.
   Vector2 ToScreen(int x, int y) const;
@@ -71,6 +79,7 @@ class Window {
   int windowed_width_ = 0, windowed_height_ = 0;  // to go back to from full screen
   bool close_requested_ = false;
   bool fullscreen_ = false;
+  bool text_input_ = false;
 };
 
 }  // namespace platform

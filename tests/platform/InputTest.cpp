@@ -56,6 +56,38 @@ TEST_F(InputTest, ATapWithinOneFrameStillShowsBeganThenEnded) {
   EXPECT_EQ(PhaseOf(4), TouchPhase::stationary);
 }
 
+// Typed text is framed like a key press: what arrives between two frames is the next
+// frame's, in order, and gone the frame after.
+TEST_F(InputTest, TypedTextIsTheNextFramesAndOnlyThatFramesInOrder) {
+  Input::StartTextInput();
+  Input::TextTyped("Ñ");
+  Input::TextTyped("o");
+  EXPECT_EQ(Input::TypedText(), "") << "not before the frame begins";
+  Input::BeginFrame();
+  EXPECT_EQ(Input::TypedText(), "Ño");
+  Input::TextTyped("é");
+  Input::BeginFrame();
+  EXPECT_EQ(Input::TypedText(), "é");
+  Input::BeginFrame();
+  EXPECT_EQ(Input::TypedText(), "");
+}
+
+TEST_F(InputTest, TextTypedWhileTextInputIsOffIsDropped) {
+  EXPECT_FALSE(Input::TextInputActive()) << "off until a scene asks";
+  Input::TextTyped("w");
+  Input::StartTextInput();
+  Input::BeginFrame();
+  EXPECT_EQ(Input::TypedText(), "") << "typed before it was asked for";
+  Input::TextTyped("ab");
+  Input::StopTextInput();
+  EXPECT_FALSE(Input::TextInputActive());
+  Input::BeginFrame();
+  EXPECT_EQ(Input::TypedText(), "") << "not yet seen when it was stopped";
+  Input::StartTextInput();
+  Input::Reset();
+  EXPECT_FALSE(Input::TextInputActive()) << "a fresh input does not take text";
+}
+
 TEST_F(InputTest, TouchScriptFeedsEventsWhenTheirTimeComes) {
   TouchScript script;
   std::string error;
