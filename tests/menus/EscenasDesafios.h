@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "content/EscenaSeleccionDesafios.h"
 #include "content/EscenaSeleccionGrupoDesafios.h"
 #include "content/sounds/Sounds.h"
 #include "menus/Escenas.h"
@@ -29,6 +30,7 @@ class EscenasDesafios : public EscenaHUDCarrera {
   void SetUp() override {
     RegisterSounds();
     RegistrarEscenaSeleccionGrupoDesafios();
+    RegistrarEscenaSeleccionDesafios();
     platform::Preferences::Install(platform::PreferencesStore::InMemory());
     for (const char* nombre : {Escenas::menu_principal, Escenas::seleccion_coche}) Contar(nombre);
   }
