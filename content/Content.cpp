@@ -5,6 +5,8 @@
 #include "content/EscenaIntermediaIntersticial.h"
 #include "content/EscenaPrecarga.h"
 #include "content/EscenaResultadoPartida.h"
+#include "content/EscenaSeleccionDesafios.h"
+#include "content/EscenaSeleccionGrupoDesafios.h"
 #include "content/PistaPruebas.h"
 #include "content/sounds/Sounds.h"
 #include "content/world/MundoGenerado.h"
@@ -20,6 +22,8 @@ void RegisterContent() {
   RegistrarEscenaIntermediaIntersticial();
   RegistrarEscenaPrecarga();
   RegistrarEscenaResultadoPartida();
+  RegistrarEscenaSeleccionGrupoDesafios();
+  RegistrarEscenaSeleccionDesafios();
   // Until the menus exist a plain start goes straight into the race scene, as a fresh
   // process does: free drive in the city.
   platform::Scenes::SetFirst(EscenaCiudad::kNombre);
