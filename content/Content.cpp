@@ -3,6 +3,7 @@
 #include "content/CochesPlayer.h"
 #include "content/EscenaCiudad.h"
 #include "content/EscenaIntermediaIntersticial.h"
+#include "content/EscenaIntroducirNombre.h"
 #include "content/EscenaMenuPrincipal.h"
 #include "content/PistaPruebas.h"
 #include "content/sounds/Sounds.h"
@@ -18,6 +19,7 @@ void RegisterContent() {
   EscenaCiudad::Registrar();
   RegistrarEscenaIntermediaIntersticial();
   RegistrarEscenaMenuPrincipal();
+  RegistrarEscenaIntroducirNombre();
   // Until the menus exist a plain start goes straight into the race scene, as a fresh
   // process does: free drive in the city.
   platform::Scenes::SetFirst(EscenaCiudad::kNombre);
