@@ -4,6 +4,7 @@
 #include "content/EscenaCiudad.h"
 #include "content/EscenaIntermediaIntersticial.h"
 #include "content/EscenaIntroducirNombre.h"
+#include "content/EscenaLogrosYEstadisticas.h"
 #include "content/EscenaMenuPrincipal.h"
 #include "content/PistaPruebas.h"
 #include "content/sounds/Sounds.h"
@@ -20,6 +21,7 @@ void RegisterContent() {
   RegistrarEscenaIntermediaIntersticial();
   RegistrarEscenaMenuPrincipal();
   RegistrarEscenaIntroducirNombre();
+  RegistrarEscenaLogrosYEstadisticas();
   // Until the menus exist a plain start goes straight into the race scene, as a fresh
   // process does: free drive in the city.
   platform::Scenes::SetFirst(EscenaCiudad::kNombre);
