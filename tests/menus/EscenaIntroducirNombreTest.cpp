@@ -101,9 +101,12 @@ TEST_F(EscenaIntroducirNombreTest, TheBarsMainMenuButtonStoresTheNameToo) {
   AbrirCon("Bea");
   Escribir("tr");
   Tocar("BotonMenuPrincipalBarra");
+  Frames(1);  // the bar acts once no finger is on the screen
+  EXPECT_EQ(Guardado(), "Beatr");
+  Escribir("zz");
+  EXPECT_EQ(Mostrado(), "Beatr") << "nothing changes the name once it is on its way";
   EsperarCarga();
   EXPECT_EQ(cargas[Escenas::intermedia_intersticial], 1);
-  EXPECT_EQ(Guardado(), "Beatr");
 }
 
 TEST_F(EscenaIntroducirNombreTest, TheBarsNameButtonDoesNotReopenThisScreen) {
@@ -153,7 +156,7 @@ TEST_F(EscenaIntroducirNombreTest, TabStepsThroughTheKeysAndEnterPressesTheHighl
 
 std::vector<std::string> Piezas() {
   std::vector<std::string> piezas = {"BotonEstablecerNombre", "BotonMenuPrincipalBarra", "BarraSuperior",
-                                     "CampoNombre", "TeclaEspacio", "TeclaBorrar", "TeclaOK"};
+                                     "TituloNombrePiloto", "CampoNombre", "TeclaEspacio", "TeclaBorrar", "TeclaOK"};
   for (char c : std::string("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ")) piezas.push_back(std::string("Tecla_") + c);
   return piezas;
 }
@@ -165,11 +168,11 @@ TEST_F(EscenaIntroducirNombreTest, OnEveryScreenTheKeysStayOnItAndClearOfEachOth
     Screen::SetSize(w, h);
     Abrir(Escenas::introducir_nombre_sesion);
     for (size_t i = 0; i < piezas.size(); ++i) {
-      ASSERT_NE(Boton(piezas[i]), nullptr) << piezas[i];
-      const Rect r = Boton(piezas[i])->ScreenRect();
+      ASSERT_NE(Elemento<OverlayElement>(piezas[i]), nullptr) << piezas[i];
+      const Rect r = Elemento<OverlayElement>(piezas[i])->ScreenRect();
       EXPECT_TRUE(EnPantalla(r, w, h)) << piezas[i];
       for (size_t k = i + 1; k < piezas.size(); ++k) {
-        EXPECT_FALSE(Solapan(r, Boton(piezas[k])->ScreenRect())) << piezas[i] << " / " << piezas[k];
+        EXPECT_FALSE(Solapan(r, Elemento<OverlayElement>(piezas[k])->ScreenRect())) << piezas[i] << " / " << piezas[k];
       }
     }
   }
