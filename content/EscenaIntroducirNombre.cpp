@@ -1,6 +1,5 @@
 #include "content/EscenaIntroducirNombre.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,7 +18,6 @@
 #include "text/TextoJuego.h"
 
 using maqueta::Imagen;
-using maqueta::Texto;
 using platform::Scene;
 using platform::ScreenImage;
 using platform::TextAnchor;
@@ -126,14 +124,8 @@ void SinBotonNombre(escena_menu::Menu& menu, BarraMenu& barra) {
   menu.navegacion->boton_atras = barra.boton_menu_principal;
 }
 
-void Construir(Scene& scene) {
-  const TexturasMenu& t = TexturasMenu::Get();
-  escena_menu::Menu menu = escena_menu::CrearBase(scene);
-  escena_menu::CrearBarraSuperior(scene, menu, escena_menu::Botones::ninguno);
-  BarraMenu* barra = escena_menu::CrearBarraPiloto(scene, menu, true);
-  SinBotonNombre(menu, *barra);
-
-  Columna columna = Centrada(Filas().size());
+// The title and, under it, the field the name shows in large; the text is returned.
+platform::ScreenText* CrearCampo(Scene& scene, escena_menu::Menu& menu, Columna& columna) {
   const float base = maqueta::Base();
   const float y_titulo = columna.Bajar(kAltoTitulo * base) + kAltoTitulo * base * 0.5f;
   escena_menu::CrearTexto(scene, menu.raiz,
@@ -141,17 +133,23 @@ void Construir(Scene& scene) {
                            TextAnchor::middle_center, kProfundidad + 1},
                           TextoJuego::nombre_piloto, escena_menu::kAmbar);
   const float y_campo = columna.Bajar(kAltoCampo * base) / maqueta::Alto();
-  ScreenImage* campo = maqueta::CrearImagen(
-      scene, menu.raiz, {"CampoNombre", XCentrada(-kAnchoCampo * 0.5f), y_campo, kAnchoCampo, kAltoCampo, kProfundidad + 1},
-      t.panel_claro);
-  platform::ScreenText* nombre = maqueta::SobreFondo(
+  const Imagen campo{"CampoNombre", XCentrada(-kAnchoCampo * 0.5f), y_campo, kAnchoCampo, kAltoCampo, kProfundidad + 1};
+  ScreenImage* fondo = maqueta::CrearImagen(scene, menu.raiz, campo, TexturasMenu::Get().panel_claro);
+  return maqueta::SobreFondo(
       escena_menu::CrearTexto(scene, menu.raiz,
-                              {"TextoCampoNombre", 0.5f, 0, kFuenteCampo, TextAnchor::middle_center,
-                               kProfundidad + 2},
+                              {"TextoCampoNombre", 0.5f, 0, kFuenteCampo, TextAnchor::middle_center, kProfundidad + 2},
                               ""),
-      campo);
-  std::vector<Tecla> teclas = CrearTeclado(scene, menu, columna);
+      fondo);
+}
 
+void Construir(Scene& scene) {
+  escena_menu::Menu menu = escena_menu::CrearBase(scene);
+  escena_menu::CrearBarraSuperior(scene, menu, escena_menu::Botones::ninguno);
+  BarraMenu* barra = escena_menu::CrearBarraPiloto(scene, menu, true);
+  SinBotonNombre(menu, *barra);
+  Columna columna = Centrada(Filas().size());
+  platform::ScreenText* nombre = CrearCampo(scene, menu, columna);
+  std::vector<Tecla> teclas = CrearTeclado(scene, menu, columna);
   // After the bar, so it has shown the stored name when this starts.
   auto* script = scene.CreateObject("EscenaIntroducirNombre")->AddComponent<EscenaIntroducirNombre>();
   script->teclas = std::move(teclas);

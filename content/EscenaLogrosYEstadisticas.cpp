@@ -127,7 +127,8 @@ void CrearResumen(Bloque& b, Estadisticas& e) {
 
 void CrearTablaClases(Bloque& b, Estadisticas& e) {
   const float cabecera = b.Medio(b.Fila(kAltoCabecera), kAltoCabecera);
-  b.Texto("RotuloEstrellasClase", kColumnaEstrellas, cabecera, kFuenteRotulo, TextoJuego::estrellas, escena_menu::kGris);
+  b.Texto("RotuloEstrellasClase", kColumnaEstrellas, cabecera, kFuenteRotulo, TextoJuego::estrellas,
+          escena_menu::kGris);
   b.Texto("RotuloCochesClase", kColumnaCoches, cabecera, kFuenteRotulo, TextoJuego::coches_conseguidos,
           escena_menu::kGris);
   for (size_t k = 0; k < Estadisticas::kClases; ++k) {
@@ -182,6 +183,4 @@ void Construir(Scene& scene) {
 
 }  // namespace
 
-void RegistrarEscenaLogrosYEstadisticas() {
-  platform::Scenes::Register(Escenas::logros_y_estadisticas, Construir);
-}
+void RegistrarEscenaLogrosYEstadisticas() { platform::Scenes::Register(Escenas::logros_y_estadisticas, Construir); }

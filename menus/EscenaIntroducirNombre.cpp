@@ -1,5 +1,7 @@
 #include "menus/EscenaIntroducirNombre.h"
 
+#include <initializer_list>
+
 #include "menus/BarraMenu.h"
 #include "menus/NavegacionMenu.h"
 #include "platform/input/Input.h"
@@ -70,7 +72,9 @@ void EscenaIntroducirNombre::OnUpdate() {
   if (!cargando_escena) LeerTeclado();
 }
 
-std::string EscenaIntroducirNombre::Nombre() const { return script_barra_menu ? script_barra_menu->NombrePiloto() : ""; }
+std::string EscenaIntroducirNombre::Nombre() const {
+  return script_barra_menu ? script_barra_menu->NombrePiloto() : "";
+}
 
 void EscenaIntroducirNombre::Escribir(const std::string& texto) { Mostrar(Nombre() + texto); }
 

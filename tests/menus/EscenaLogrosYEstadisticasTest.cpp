@@ -70,8 +70,8 @@ TEST_F(EscenaLogrosYEstadisticasTest, EveryFigureIsTheStores) {
     SCOPED_TRACE(k);
     const std::string n = std::to_string(k);
     EXPECT_EQ(Texto("EstrellasClase_" + n), std::to_string(estrellas_clase[k]) + " / 54");
-    EXPECT_EQ(Texto("CochesClase_" + n),
-              std::to_string(coches_clase[k]) + " / " + std::to_string(VariablesGlobalesCoches::GetNumeroCochesClase(k + 1)));
+    const int en_la_clase = VariablesGlobalesCoches::GetNumeroCochesClase(k + 1);
+    EXPECT_EQ(Texto("CochesClase_" + n), std::to_string(coches_clase[k]) + " / " + std::to_string(en_la_clase));
     for (int i = 0; i < 18; ++i) {
       const int esperadas = k == 0 && i == 5 ? 0 : (i + k) % 4;
       EXPECT_EQ(Texto("EstrellasDesafio_" + n + "_" + std::to_string(i)), std::to_string(esperadas)) << i;
