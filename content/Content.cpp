@@ -6,6 +6,8 @@
 #include "content/EscenaIntroducirNombre.h"
 #include "content/EscenaLogrosYEstadisticas.h"
 #include "content/EscenaMenuPrincipal.h"
+#include "content/EscenaPrecarga.h"
+#include "content/EscenaResultadoPartida.h"
 #include "content/PistaPruebas.h"
 #include "content/sounds/Sounds.h"
 #include "content/world/MundoGenerado.h"
@@ -22,6 +24,8 @@ void RegisterContent() {
   RegistrarEscenaMenuPrincipal();
   RegistrarEscenaIntroducirNombre();
   RegistrarEscenaLogrosYEstadisticas();
+  RegistrarEscenaPrecarga();
+  RegistrarEscenaResultadoPartida();
   // Until the menus exist a plain start goes straight into the race scene, as a fresh
   // process does: free drive in the city.
   platform::Scenes::SetFirst(EscenaCiudad::kNombre);

@@ -87,7 +87,7 @@ TEST_F(EscenaIntroducirNombreTest, OkAndEnterStoreTheNameAndLeaveThroughTheInter
 
 TEST_F(EscenaIntroducirNombreTest, WhatIsTypedInTheFrameOkIsLetGoIsNotShown) {
   AbrirCon("Ana");
-  const Vector2 ok = Boton("TeclaOK")->ScreenRect().Center();
+  const Vector2 ok = Sitio("TeclaOK").Center();
   Input::FingerDown(1, ok);
   Frames(1);
   Input::FingerUp(1, ok);
@@ -168,11 +168,10 @@ TEST_F(EscenaIntroducirNombreTest, OnEveryScreenTheKeysStayOnItAndClearOfEachOth
     Screen::SetSize(w, h);
     Abrir(Escenas::introducir_nombre_sesion);
     for (size_t i = 0; i < piezas.size(); ++i) {
-      ASSERT_NE(Elemento<OverlayElement>(piezas[i]), nullptr) << piezas[i];
-      const Rect r = Elemento<OverlayElement>(piezas[i])->ScreenRect();
+      const Rect r = Sitio(piezas[i]);
       EXPECT_TRUE(EnPantalla(r, w, h)) << piezas[i];
       for (size_t k = i + 1; k < piezas.size(); ++k) {
-        EXPECT_FALSE(Solapan(r, Elemento<OverlayElement>(piezas[k])->ScreenRect())) << piezas[i] << " / " << piezas[k];
+        EXPECT_FALSE(Solapan(r, Sitio(piezas[k]))) << piezas[i] << " / " << piezas[k];
       }
     }
   }

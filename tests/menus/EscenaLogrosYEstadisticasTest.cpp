@@ -95,15 +95,15 @@ TEST_F(EscenaLogrosYEstadisticasTest, OnEveryScreenTheFiguresStayOnItUnderTheTop
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
     Screen::SetSize(w, h);
     Abrir(Escenas::logros_y_estadisticas);
-    const float barra = Boton("BarraSuperior")->ScreenRect().y;
+    const float barra = Sitio("BarraSuperior").y;
     for (const char* pieza : {"CajaCarrerasDisputadas", "CajaFichas", "FranjaClase_0", "FranjaClase_3", "Celda_3_0",
                               "Celda_3_17", "Celda_0_17"}) {
-      const Rect r = Boton(pieza)->ScreenRect();
+      const Rect r = Sitio(pieza);
       EXPECT_TRUE(EnPantalla(r, w, h) && r.YMax() <= barra) << pieza;
     }
-    EXPECT_LT(Boton("Celda_0_17")->ScreenRect().YMax(), Boton("FranjaClase_3")->ScreenRect().y);
-    EXPECT_LE(Boton("Celda_0_16")->ScreenRect().XMax(), Boton("Celda_0_17")->ScreenRect().x);
-    EXPECT_LT(Elemento<ScreenText>("ClaseDesafios_3")->ScreenRect().XMax(), Boton("Celda_3_0")->ScreenRect().x)
+    EXPECT_LT(Sitio("Celda_0_17").YMax(), Sitio("FranjaClase_3").y);
+    EXPECT_LE(Sitio("Celda_0_16").XMax(), Sitio("Celda_0_17").x);
+    EXPECT_LT(Sitio("ClaseDesafios_3").XMax(), Sitio("Celda_3_0").x)
         << "the longest class label clears the grid";
   }
 }

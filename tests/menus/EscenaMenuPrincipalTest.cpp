@@ -137,19 +137,19 @@ TEST_F(EscenaMenuPrincipalTest, OnEveryScreenTheTilesSitOnThePanelAndNothingOver
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
     Screen::SetSize(w, h);
     Abrir(Escenas::menu_principal);
-    const Rect panel = Boton("PanelMenuPrincipal")->ScreenRect();
+    const Rect panel = Sitio("PanelMenuPrincipal");
     for (const char* pieza : {"BotonModoLibre", "BotonModoDesafios", "FondoTextoModoLibre", "FondoTextoModoDesafios"}) {
-      EXPECT_TRUE(Dentro(Boton(pieza)->ScreenRect(), panel)) << pieza;
+      EXPECT_TRUE(Dentro(Sitio(pieza), panel)) << pieza;
     }
-    EXPECT_FALSE(Solapan(Boton("BotonModoLibre")->ScreenRect(), Boton("BotonModoDesafios")->ScreenRect()));
-    const Rect libre = Boton("BotonModoLibre")->ScreenRect();
-    const Rect franja = Boton("FondoTextoModoLibre")->ScreenRect();
+    EXPECT_FALSE(Solapan(Sitio("BotonModoLibre"), Sitio("BotonModoDesafios")));
+    const Rect libre = Sitio("BotonModoLibre");
+    const Rect franja = Sitio("FondoTextoModoLibre");
     EXPECT_FLOAT_EQ(franja.YMax(), libre.y) << "the caption strip right under its tile";
     EXPECT_NEAR(panel.YMax() - libre.YMax(), franja.y - panel.y, 0.01f) << "centred together on the panel";
     for (size_t i = 0; i < std::size(separados); ++i) {
-      EXPECT_TRUE(EnPantalla(Boton(separados[i])->ScreenRect(), w, h)) << separados[i];
+      EXPECT_TRUE(EnPantalla(Sitio(separados[i]), w, h)) << separados[i];
       for (size_t k = i + 1; k < std::size(separados); ++k) {
-        EXPECT_FALSE(Solapan(Boton(separados[i])->ScreenRect(), Boton(separados[k])->ScreenRect()))
+        EXPECT_FALSE(Solapan(Sitio(separados[i]), Sitio(separados[k])))
             << separados[i] << " / " << separados[k];
       }
     }
