@@ -3,6 +3,9 @@
 #include "content/CochesPlayer.h"
 #include "content/EscenaCiudad.h"
 #include "content/EscenaIntermediaIntersticial.h"
+#include "content/EscenaIntroducirNombre.h"
+#include "content/EscenaLogrosYEstadisticas.h"
+#include "content/EscenaMenuPrincipal.h"
 #include "content/EscenaPrecarga.h"
 #include "content/EscenaResultadoPartida.h"
 #include "content/EscenaSeleccionDesafios.h"
@@ -20,6 +23,9 @@ void RegisterContent() {
   PistaPruebas::Registrar();
   EscenaCiudad::Registrar();
   RegistrarEscenaIntermediaIntersticial();
+  RegistrarEscenaMenuPrincipal();
+  RegistrarEscenaIntroducirNombre();
+  RegistrarEscenaLogrosYEstadisticas();
   RegistrarEscenaPrecarga();
   RegistrarEscenaResultadoPartida();
   RegistrarEscenaSeleccionGrupoDesafios();

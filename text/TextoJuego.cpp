@@ -41,6 +41,13 @@ constexpr Entrada kEntradas[] = {
     {&T::array_texto_aviso_cookies, &T::texto_aviso_cookies},
     {&T::array_mensaje_inicio_partida_0, &T::mensaje_inicio_partida_0},
     {&T::array_mensaje_inicio_partida_1, &T::mensaje_inicio_partida_1},
+    {&T::array_nombre_piloto, &T::nombre_piloto},
+    {&T::array_tecla_espacio, &T::tecla_espacio},
+    {&T::array_tecla_borrar, &T::tecla_borrar},
+    {&T::array_estadisticas, &T::estadisticas},
+    {&T::array_carreras_disputadas, &T::carreras_disputadas},
+    {&T::array_coches_conseguidos, &T::coches_conseguidos},
+    {&T::array_estrellas_por_desafio, &T::estrellas_por_desafio},
 };
 
 }  // namespace

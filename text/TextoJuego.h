@@ -58,6 +58,14 @@ class TextoJuego {
       "Completa los Checkpoints\nantes de que se acabe el tiempo",
       "Complete the checkpoints\nbefore the time runs out"};
   static inline TextoDosIdiomas array_mensaje_inicio_partida_1 = {"Gana la carrera", "Win the race"};
+  static inline TextoDosIdiomas array_nombre_piloto = {"Nombre del piloto", "Pilot name"};
+  static inline TextoDosIdiomas array_tecla_espacio = {"Espacio", "Space"};
+  static inline TextoDosIdiomas array_tecla_borrar = {"Borrar", "Delete"};
+  static inline TextoDosIdiomas array_estadisticas = {"Estadísticas", "Statistics"};
+  static inline TextoDosIdiomas array_carreras_disputadas = {"Carreras disputadas", "Races run"};
+  static inline TextoDosIdiomas array_coches_conseguidos = {"Coches conseguidos", "Cars owned"};
+  static inline TextoDosIdiomas array_estrellas_por_desafio = {"Mejores estrellas por desafío",
+                                                               "Best stars per challenge"};
 
   // The current language; Spanish until EstablecerIdioma is called.
   static inline std::string boton_jugar = array_boton_jugar[0];
@@ -90,6 +98,13 @@ class TextoJuego {
   static inline std::string texto_aviso_cookies = array_texto_aviso_cookies[0];
   static inline std::string mensaje_inicio_partida_0 = array_mensaje_inicio_partida_0[0];
   static inline std::string mensaje_inicio_partida_1 = array_mensaje_inicio_partida_1[0];
+  static inline std::string nombre_piloto = array_nombre_piloto[0];
+  static inline std::string tecla_espacio = array_tecla_espacio[0];
+  static inline std::string tecla_borrar = array_tecla_borrar[0];
+  static inline std::string estadisticas = array_estadisticas[0];
+  static inline std::string carreras_disputadas = array_carreras_disputadas[0];
+  static inline std::string coches_conseguidos = array_coches_conseguidos[0];
+  static inline std::string estrellas_por_desafio = array_estrellas_por_desafio[0];
 
   // Non-zero selects English, zero Spanish; copies that column into every current field.
   // Changes no screen by itself and stores nothing.

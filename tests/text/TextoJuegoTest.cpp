@@ -48,6 +48,13 @@ const Par kPares[] = {
     {"texto_aviso_cookies", &T::array_texto_aviso_cookies, &T::texto_aviso_cookies},
     {"mensaje_inicio_partida_0", &T::array_mensaje_inicio_partida_0, &T::mensaje_inicio_partida_0},
     {"mensaje_inicio_partida_1", &T::array_mensaje_inicio_partida_1, &T::mensaje_inicio_partida_1},
+    {"nombre_piloto", &T::array_nombre_piloto, &T::nombre_piloto},
+    {"tecla_espacio", &T::array_tecla_espacio, &T::tecla_espacio},
+    {"tecla_borrar", &T::array_tecla_borrar, &T::tecla_borrar},
+    {"estadisticas", &T::array_estadisticas, &T::estadisticas},
+    {"carreras_disputadas", &T::array_carreras_disputadas, &T::carreras_disputadas},
+    {"coches_conseguidos", &T::array_coches_conseguidos, &T::coches_conseguidos},
+    {"estrellas_por_desafio", &T::array_estrellas_por_desafio, &T::estrellas_por_desafio},
 };
 
 void EsperaIdioma(int idioma) {
