@@ -7,6 +7,8 @@
 #include <map>
 #include <vector>
 
+#include "platform/overlay/Overlay.h"
+
 
 namespace platform {
 
@@ -99,6 +101,8 @@ bool Fonts::Open(std::string& error) {
     TTF_CloseFont(probe);
   }
   s.open = true;
+  // Texts' boxes and hit tests from here on take the size the glyphs are drawn at.
+  Overlay::SetTextMeasure([](std::string_view text, int font_size) { return Measure(text, font_size); });
   return true;
 }
 
@@ -111,6 +115,7 @@ void Fonts::Close() {
   }
   s.faces.clear();
   s.open = false;
+  Overlay::SetTextMeasure(nullptr);
 }
 
 Vector2 Fonts::Measure(std::string_view text, int font_size, Style style) {
