@@ -1,11 +1,15 @@
 #include "content/Content.h"
 
 #include "content/CochesPlayer.h"
+#include "content/EscenaAvisoCookies.h"
 #include "content/EscenaCiudad.h"
+#include "content/EscenaIdioma.h"
 #include "content/EscenaIntermediaIntersticial.h"
+#include "content/EscenaPromocion.h"
 #include "content/PistaPruebas.h"
 #include "content/sounds/Sounds.h"
 #include "content/world/MundoGenerado.h"
+#include "menus/Escenas.h"
 #include "platform/scene/Scenes.h"
 
 void RegisterContent() {
@@ -16,7 +20,8 @@ void RegisterContent() {
   PistaPruebas::Registrar();
   EscenaCiudad::Registrar();
   RegistrarEscenaIntermediaIntersticial();
-  // Until the menus exist a plain start goes straight into the race scene, as a fresh
-  // process does: free drive in the city.
-  platform::Scenes::SetFirst(EscenaCiudad::kNombre);
+  RegistrarEscenaAvisoCookies();
+  RegistrarEscenaPromocion();
+  RegistrarEscenaIdioma();
+  platform::Scenes::SetFirst(Escenas::aviso_cookies);
 }
