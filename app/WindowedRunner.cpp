@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/TeclasControles.h"
+#include "content/TeclasMenus.h"
 #include "platform/input/Input.h"
 #include "platform/process/StopSignals.h"
 #include "platform/render/PngFile.h"
@@ -44,7 +45,11 @@ int RunWindowed(const CommandLineOptions& options, const GameHooks& hooks) {
   }
 
   TeclasControles teclas;
-  window->SetHeldInputsHandler([&](const platform::HeldInputs& entradas) { teclas.Actualizar(entradas); });
+  TeclasMenus teclas_menus;
+  window->SetHeldInputsHandler([&](const platform::HeldInputs& entradas) {
+    teclas.Actualizar(entradas);
+    teclas_menus.Actualizar(entradas);
+  });
   platform::Engine engine;
   double frame_seconds = options.dt_given ? options.dt : 1.0 / 60.0;
   engine.SetFrameStart([&] {

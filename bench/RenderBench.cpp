@@ -4,7 +4,8 @@
 // race clock that changes every frame. The city is seen from a chase camera at car height
 // down a long straight street, and from high above its edge with most of the map in sight.
 // Each view runs at full resolution and with the 3D world drawn at 70 % and stretched
-// (the argument is the render scale in percent). Needs a display: run under xvfb-run, with LP_NUM_THREADS=2 and
+// (the argument is the render scale in percent). The main menu and the car selection
+// (its showroom) are measured the same way. Needs a display: run under xvfb-run, with LP_NUM_THREADS=2 and
 // `taskset -c 0,1` for Mesa's llvmpipe on the two cores the game must hold 60 fps on.
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include "content/HUDControlesCoche.h"
 #include "content/PistaPruebas.h"
 #include "content/world/MundoGenerado.h"
+#include "menus/Escenas.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/overlay/Overlay.h"
@@ -157,6 +159,10 @@ void BM_CityFromAbove(benchmark::State& state) {
   platform::Scenes::Register(kCityScene, BuildCity);
   RunScene(state, kCityScene, [](platform::Scene& scene) { PlaceCityCamera(scene, kAbove); });
 }
+void BM_MainMenu(benchmark::State& state) { RunScene(state, Escenas::menu_principal, [](platform::Scene&) {}); }
+void BM_CarSelection(benchmark::State& state) { RunScene(state, Escenas::seleccion_coche, [](platform::Scene&) {}); }
+BENCHMARK(BM_MainMenu)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_CarSelection)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_PistaPruebasWithHud)->Arg(100)->Arg(70)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_CityStreetChaseCamera)->Arg(100)->Arg(70)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_CityFromAbove)->Arg(100)->Arg(70)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);

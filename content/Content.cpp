@@ -5,7 +5,9 @@
 #include "content/EscenaCiudad.h"
 #include "content/EscenaIdioma.h"
 #include "content/EscenaIntermediaIntersticial.h"
+#include "content/EscenaPrecarga.h"
 #include "content/EscenaPromocion.h"
+#include "content/EscenaResultadoPartida.h"
 #include "content/PistaPruebas.h"
 #include "content/sounds/Sounds.h"
 #include "content/world/MundoGenerado.h"
@@ -20,6 +22,8 @@ void RegisterContent() {
   PistaPruebas::Registrar();
   EscenaCiudad::Registrar();
   RegistrarEscenaIntermediaIntersticial();
+  RegistrarEscenaPrecarga();
+  RegistrarEscenaResultadoPartida();
   RegistrarEscenaAvisoCookies();
   RegistrarEscenaPromocion();
   RegistrarEscenaIdioma();

@@ -1,6 +1,8 @@
 #include "content/EscenaMenu.h"
 
 #include "audio/MusicaFondo.h"
+#include "camera/GiroCamaraMenu.h"
+#include "camera/MantenerRotacionPosicionEntreEscenas.h"
 #include "content/TexturasMenu.h"
 #include "content/sounds/Sounds.h"
 #include "hud/HUDEfectoZoomGUIText.h"
@@ -41,6 +43,7 @@ constexpr const char* kTituloJuego = "Zorvek";
 constexpr Color kFondoCamara{0.03f, 0.04f, 0.07f, 1};
 constexpr int kProfundidadBarra = 40;
 constexpr int kProfundidadResaltado = 60;
+constexpr float kGiroCamara = 6;  // degrees a second
 
 // ---- Layout data (16:9) ------------------------------------------------------------------
 // The top bar: the shared buttons at its left end, the title in the middle, the three
@@ -142,6 +145,9 @@ Menu CrearBase(Scene& scene, bool fondo) {
   auto* c = camara->AddComponent<platform::Camera>();
   c->clear_flags = platform::CameraClearFlags::solid_color;
   c->background_color = kFondoCamara;
+  // The menu camera turns on from where the last menu screen left it.
+  camara->AddComponent<MantenerRotacionPosicionEntreEscenas>();
+  camara->AddComponent<GiroCamaraMenu>()->velocidad_giro = kGiroCamara;
   Sonido(scene, ScriptMenu::kSonidoPulsacion, sonidos::kPulsacion);
   Sonido(scene, "SonidoCajero", sonidos::kCajero);
   CrearMusica(scene);

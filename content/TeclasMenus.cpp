@@ -1,6 +1,7 @@
 #include "content/TeclasMenus.h"
 
 #include "menus/NavegacionMenu.h"
+#include "platform/input/Input.h"
 #include "platform/overlay/OverlayElement.h"
 #include "platform/scene/SceneObject.h"
 
@@ -38,7 +39,8 @@ void TeclasMenus::Actualizar(const platform::HeldInputs& entradas) {
 
 void TeclasMenus::Empezar(const Tecla& tecla) {
   NavegacionMenu* nav = NavegacionMenu::DeLaEscena();
-  if (!nav) return;
+  // While a name is typed, Space is a letter of it.
+  if (!nav || (platform::Input::TextInputActive() && std::string(tecla.entrada) == "space")) return;
   switch (tecla.accion) {
     case Accion::anterior:
     case Accion::siguiente:

@@ -67,6 +67,7 @@ void GameLogic::OnCreate() {
   VariablesGlobales::tiempo_conseguir_dos_estrellas = 0;
   VariablesGlobales::posicion_player_ultima_carrera = 0;
   VariablesGlobales::abandonar_carrera = false;
+  VariablesGlobales::partida_por_liquidar = true;
 }
 
 void GameLogic::OnStart() {

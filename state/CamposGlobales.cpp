@@ -197,6 +197,7 @@ const std::vector<Campo>& Campos() {
       Entero("control_seleccionado", VG::control_seleccionado, Claves::rango_booleano),
       Rotacion("rotacion_camara_menus", VG::rotacion_camara_menus),
       Logico("reproducir_musica_menus", VG::reproducir_musica_menus),
+      Logico("partida_por_liquidar", VG::partida_por_liquidar),
       ParEnteros("array_distancias_desafios", VG::array_distancias_desafios),
       Enumerado("tipo_clase_seleccionada", VGC::tipo_clase_seleccionada, kClases),
       Entero("coche_seleccionado", VGC::coche_seleccionado, CochesDeAlgunaClase()),

@@ -28,6 +28,9 @@ class VariablesGlobales {
   static inline int32_t control_seleccionado = 0;
   static inline platform::Quaternion rotacion_camara_menus = platform::math::Identity();
   static inline bool reproducir_musica_menus = true;
+  // Set as a race scene starts and cleared by the result screen that pays that race, so a
+  // race is paid once however often its result is shown again.
+  static inline bool partida_por_liquidar = false;
   // Shared result of GetDistanciasDesafio: every call refills and returns this same array.
   static inline std::array<int32_t, 2> array_distancias_desafios = {0, 0};
 

@@ -94,7 +94,8 @@ TEST_P(AutopilotoTest, FinishesTheTimeTrialThroughTheOnScreenControls) {
   EXPECT_GE(Number(race, "stars"), 1) << race;
   EXPECT_GT(Number(race, "time_used"), 0) << race;
   EXPECT_EQ(Number(Object(out, "prefs"), "CarrerasDisputadas"), 1) << out;
-  EXPECT_EQ(Member(out, "scene"), "\"ESCENA_INTERMEDIA_INTERSTICIAL\"") << out;
+  EXPECT_EQ(Member(out, "scene"), "\"ESCENA_RESULTADO_PARTIDA\"") << out;
+  EXPECT_EQ(Member(Object(out, "result"), "paid"), "true") << out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, AutopilotoTest,

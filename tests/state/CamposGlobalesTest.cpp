@@ -49,6 +49,7 @@ TEST_F(CamposGlobalesTest, CadaCampoSeEstableceYSeInforma) {
       {"control_seleccionado", "1", "1"},
       {"rotacion_camara_menus", "0,1,0,0", "[0,1,0,0]"},
       {"reproducir_musica_menus", "false", "false"},
+      {"partida_por_liquidar", "true", "true"},
       {"array_distancias_desafios", "3476,1894", "[3476,1894]"},
       {"tipo_clase_seleccionada", "tres", "\"tres\""},
       {"coche_seleccionado", "5", "5"},

@@ -30,7 +30,7 @@ class EstadoGlobalGuardado {
     bool abandonar_carrera;
     int32_t variable_contador_checkpoints, control_seleccionado;
     platform::Quaternion rotacion_camara_menus;
-    bool reproducir_musica_menus;
+    bool reproducir_musica_menus, partida_por_liquidar;
     std::array<int32_t, 2> array_distancias_desafios;
   };
   struct CamposCoches {
@@ -46,7 +46,7 @@ class EstadoGlobalGuardado {
             VG::estrellas_conseguidas_desafio, VG::recompensa_mas_experiencia,
             VG::fichas_conseguidas_desafio, VG::creditos_conseguidos_desafio, VG::abandonar_carrera,
             VG::variable_contador_checkpoints, VG::control_seleccionado, VG::rotacion_camara_menus,
-            VG::reproducir_musica_menus, VG::array_distancias_desafios};
+            VG::reproducir_musica_menus, VG::partida_por_liquidar, VG::array_distancias_desafios};
   }
   static CamposCoches CopiaCoches() {
     return {VGC::tipo_clase_seleccionada, VGC::coche_seleccionado, VGC::array_costes_coches};
@@ -68,6 +68,7 @@ class EstadoGlobalGuardado {
     VG::control_seleccionado = c.control_seleccionado;
     VG::rotacion_camara_menus = c.rotacion_camara_menus;
     VG::reproducir_musica_menus = c.reproducir_musica_menus;
+    VG::partida_por_liquidar = c.partida_por_liquidar;
     VG::array_distancias_desafios = c.array_distancias_desafios;
   }
   static void RestaurarCoches(const CamposCoches& c) {

@@ -1,0 +1,8 @@
+// The scene "ESCENA_PRECARGA": the pre-race screen. A picture of the challenge's scenario
+// with the class on a strip along its foot, over it the stars already earned, what the
+// challenge asks and its number and kind, and under it the continue button that starts
+// the race behind the loading caption.
+// Buttons a player presses: "BotonContinuar".
+#pragma once
+
+void RegistrarEscenaPrecarga();
