@@ -1,18 +1,22 @@
 #include "content/Content.h"
 
 #include "content/CochesPlayer.h"
+#include "content/EscenaAvisoCookies.h"
 #include "content/EscenaCiudad.h"
+#include "content/EscenaIdioma.h"
 #include "content/EscenaIntermediaIntersticial.h"
 #include "content/EscenaIntroducirNombre.h"
 #include "content/EscenaLogrosYEstadisticas.h"
 #include "content/EscenaMenuPrincipal.h"
 #include "content/EscenaPrecarga.h"
+#include "content/EscenaPromocion.h"
 #include "content/EscenaResultadoPartida.h"
 #include "content/EscenaSeleccionDesafios.h"
 #include "content/EscenaSeleccionGrupoDesafios.h"
 #include "content/PistaPruebas.h"
 #include "content/sounds/Sounds.h"
 #include "content/world/MundoGenerado.h"
+#include "menus/Escenas.h"
 #include "platform/scene/Scenes.h"
 
 void RegisterContent() {
@@ -30,7 +34,8 @@ void RegisterContent() {
   RegistrarEscenaResultadoPartida();
   RegistrarEscenaSeleccionGrupoDesafios();
   RegistrarEscenaSeleccionDesafios();
-  // Until the menus exist a plain start goes straight into the race scene, as a fresh
-  // process does: free drive in the city.
-  platform::Scenes::SetFirst(EscenaCiudad::kNombre);
+  RegistrarEscenaAvisoCookies();
+  RegistrarEscenaPromocion();
+  RegistrarEscenaIdioma();
+  platform::Scenes::SetFirst(Escenas::aviso_cookies);
 }

@@ -75,8 +75,9 @@ Outcome Finish(pid_t child, const fs::path& output) {
 
 Outcome Zorvek(const Run& run, const fs::path& output) { return Finish(Start(run, output), output); }
 
+// A run in the race scene, which reads the player's settings and counts its race.
 std::vector<std::string> Headless(const fs::path& data, std::vector<std::string> more) {
-  std::vector<std::string> args = {"--headless", "--report", "--data-dir", data.string()};
+  std::vector<std::string> args = {"--headless", "--scene", "ESCENA_CIUDAD", "--report", "--data-dir", data.string()};
   args.insert(args.end(), more.begin(), more.end());
   return args;
 }

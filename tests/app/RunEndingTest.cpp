@@ -30,7 +30,8 @@ fs::path FreshDir(const std::string& name) {
 TEST(RunEndingTest, AStopSignalEndsARaceAfterItsFrameWithTheWholeFinish) {
   const auto runs =
       background_run::StopMidRace({SIGTERM, SIGINT, SIGHUP}, FreshDir("signals"), [](const fs::path& dir) {
-        return std::vector<std::string>{"--headless", "--seconds", "100000", "--report", "--data-dir", dir.string()};
+        return std::vector<std::string>{"--headless", "--scene",  "ESCENA_CIUDAD", "--seconds",
+                                        "100000",     "--report", "--data-dir",    dir.string()};
       });
   for (const auto& run : runs) {
     SCOPED_TRACE(sigabbrev_np(run.signal));

@@ -68,9 +68,9 @@ TEST(RunnerTest, AFreshRunReportsTheInitialStateAndCreatesTheStore) {
   ASSERT_EQ(run.status, 0) << run.err;
   for (const char* expected : {"\"frames\":3", "\"tipo_clase_seleccionada\":\"cuatro\"", "\"coche_seleccionado\":0",
                                "\"desafio_activo\":0", "\"tipo_modo_desafio\":\"libre\"",
-                               "\"tipo_escenario_modo_libre\":\"ciudad\"", "\"scene\":\"ESCENA_CIUDAD\"",
-                               // the race scene a fresh process starts in mutes the menu music
-                               "\"reproducir_musica_menus\":false"}) {
+                               "\"tipo_escenario_modo_libre\":\"ciudad\"",
+                               // a fresh process opens on the consent notice, with the menu music on
+                               "\"scene\":\"ESCENA_AVISO_COOKIES\"", "\"reproducir_musica_menus\":true"}) {
     EXPECT_NE(run.out.find(expected), std::string::npos) << expected << " in " << run.out;
   }
   std::string sql = TableSql(dir / "prefs.sqlite");

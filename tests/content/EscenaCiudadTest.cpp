@@ -323,7 +323,7 @@ TEST_F(AbandonoTest, AFreeDriveQuitFromThePauseMenuGivesNoStarsAndTheInterstitia
   fs::remove_all(dir);
   fs::create_directories(dir);
   std::ofstream(dir / "toques.txt") << guion;
-  const std::string json = Correr("--headless --seconds 13.5 --report --touches " + (dir / "toques.txt").string() +
+  const std::string json = Correr("--headless --scene ESCENA_CIUDAD --seconds 13.5 --report --touches " + (dir / "toques.txt").string() +
                                   " --data-dir " + dir.string());
   for (const char* campo : {"\"scene\":\"ESCENA_INTERMEDIA_INTERSTICIAL\"", "\"mode\":\"libre\"", "\"abandoned\":true",
                             "\"stars\":0", "\"time_limit\":0", "\"CarrerasDisputadas\":1"}) {

@@ -90,7 +90,7 @@ TEST_F(WindowedRunTest, AHeadlessRunCannotTakeAScreenshot) {
 // SDL would turn SIGINT and SIGTERM into a close of the window, a normal end.
 TEST_F(WindowedRunTest, AStopSignalEndsTheRunAfterItsFrameWithTheReportAndThePicture) {
   const auto runs = background_run::StopMidRace({SIGINT, SIGTERM}, FreshDir("signals"), [](const fs::path& dir) {
-    return std::vector<std::string>{"--seconds", "100000", "--screen", "320x200", "--report",
+    return std::vector<std::string>{"--scene", "ESCENA_CIUDAD", "--seconds", "100000", "--screen", "320x200", "--report",
                                     "--screenshot", (dir / "final.png").string(), "--data-dir", dir.string()};
   });
   for (const auto& run : runs) {
