@@ -41,6 +41,12 @@ constexpr Entrada kEntradas[] = {
     {&T::array_texto_aviso_cookies, &T::texto_aviso_cookies},
     {&T::array_mensaje_inicio_partida_0, &T::mensaje_inicio_partida_0},
     {&T::array_mensaje_inicio_partida_1, &T::mensaje_inicio_partida_1},
+    {&T::array_escenario_ciudad, &T::escenario_ciudad},
+    {&T::array_escenario_puerto, &T::escenario_puerto},
+    {&T::array_escenario_industrial, &T::escenario_industrial},
+    {&T::array_escenario_ciudad_esqueleto, &T::escenario_ciudad_esqueleto},
+    {&T::array_escenario_deposito_contenedores, &T::escenario_deposito_contenedores},
+    {&T::array_escenario_aeropuerto, &T::escenario_aeropuerto},
 };
 
 }  // namespace

@@ -58,6 +58,13 @@ class TextoJuego {
       "Completa los Checkpoints\nantes de que se acabe el tiempo",
       "Complete the checkpoints\nbefore the time runs out"};
   static inline TextoDosIdiomas array_mensaje_inicio_partida_1 = {"Gana la carrera", "Win the race"};
+  static inline TextoDosIdiomas array_escenario_ciudad = {"Ciudad", "City"};
+  static inline TextoDosIdiomas array_escenario_puerto = {"Puerto", "Port"};
+  static inline TextoDosIdiomas array_escenario_industrial = {"Zona industrial", "Industrial zone"};
+  static inline TextoDosIdiomas array_escenario_ciudad_esqueleto = {"Ciudad esqueleto", "Skeleton city"};
+  static inline TextoDosIdiomas array_escenario_deposito_contenedores = {"Depósito de contenedores",
+                                                                       "Container depot"};
+  static inline TextoDosIdiomas array_escenario_aeropuerto = {"Aeropuerto", "Airport"};
 
   // The current language; Spanish until EstablecerIdioma is called.
   static inline std::string boton_jugar = array_boton_jugar[0];
@@ -90,6 +97,12 @@ class TextoJuego {
   static inline std::string texto_aviso_cookies = array_texto_aviso_cookies[0];
   static inline std::string mensaje_inicio_partida_0 = array_mensaje_inicio_partida_0[0];
   static inline std::string mensaje_inicio_partida_1 = array_mensaje_inicio_partida_1[0];
+  static inline std::string escenario_ciudad = array_escenario_ciudad[0];
+  static inline std::string escenario_puerto = array_escenario_puerto[0];
+  static inline std::string escenario_industrial = array_escenario_industrial[0];
+  static inline std::string escenario_ciudad_esqueleto = array_escenario_ciudad_esqueleto[0];
+  static inline std::string escenario_deposito_contenedores = array_escenario_deposito_contenedores[0];
+  static inline std::string escenario_aeropuerto = array_escenario_aeropuerto[0];
 
   // Non-zero selects English, zero Spanish; copies that column into every current field.
   // Changes no screen by itself and stores nothing.
