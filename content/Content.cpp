@@ -3,6 +3,7 @@
 #include "content/CochesPlayer.h"
 #include "content/EscenaCiudad.h"
 #include "content/EscenaIntermediaIntersticial.h"
+#include "content/EscenaSeleccionEscenarioLibre.h"
 #include "content/PistaPruebas.h"
 #include "content/sounds/Sounds.h"
 #include "content/world/MundoGenerado.h"
@@ -16,6 +17,7 @@ void RegisterContent() {
   PistaPruebas::Registrar();
   EscenaCiudad::Registrar();
   RegistrarEscenaIntermediaIntersticial();
+  RegistrarEscenaSeleccionEscenarioLibre();
   // Until the menus exist a plain start goes straight into the race scene, as a fresh
   // process does: free drive in the city.
   platform::Scenes::SetFirst(EscenaCiudad::kNombre);
