@@ -3,6 +3,7 @@
 #include "content/CochesPlayer.h"
 #include "content/EscenaCiudad.h"
 #include "content/EscenaIntermediaIntersticial.h"
+#include "content/EscenaSeleccionCoche.h"
 #include "content/EscenaSeleccionEscenarioLibre.h"
 #include "content/PistaPruebas.h"
 #include "content/sounds/Sounds.h"
@@ -17,6 +18,7 @@ void RegisterContent() {
   PistaPruebas::Registrar();
   EscenaCiudad::Registrar();
   RegistrarEscenaIntermediaIntersticial();
+  RegistrarEscenaSeleccionCoche();
   RegistrarEscenaSeleccionEscenarioLibre();
   // Until the menus exist a plain start goes straight into the race scene, as a fresh
   // process does: free drive in the city.
