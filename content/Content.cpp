@@ -13,6 +13,8 @@
 #include "content/EscenaResultadoPartida.h"
 #include "content/EscenaSeleccionDesafios.h"
 #include "content/EscenaSeleccionGrupoDesafios.h"
+#include "content/EscenaSeleccionCoche.h"
+#include "content/EscenaSeleccionEscenarioLibre.h"
 #include "content/PistaPruebas.h"
 #include "content/sounds/Sounds.h"
 #include "content/world/MundoGenerado.h"
@@ -37,5 +39,7 @@ void RegisterContent() {
   RegistrarEscenaAvisoCookies();
   RegistrarEscenaPromocion();
   RegistrarEscenaIdioma();
+  RegistrarEscenaSeleccionCoche();
+  RegistrarEscenaSeleccionEscenarioLibre();
   platform::Scenes::SetFirst(Escenas::aviso_cookies);
 }

@@ -148,6 +148,7 @@ Menu CrearBase(Scene& scene, bool fondo) {
   // The menu camera turns on from where the last menu screen left it.
   camara->AddComponent<MantenerRotacionPosicionEntreEscenas>();
   camara->AddComponent<GiroCamaraMenu>()->velocidad_giro = kGiroCamara;
+  menu.camara = camara;
   Sonido(scene, ScriptMenu::kSonidoPulsacion, sonidos::kPulsacion);
   Sonido(scene, "SonidoCajero", sonidos::kCajero);
   CrearMusica(scene);

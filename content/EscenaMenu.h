@@ -43,6 +43,7 @@ inline constexpr int kProfundidad = 10;
 
 struct Menu {
   platform::SceneObject* raiz = nullptr;  // "Menu": the screen's elements hang from it
+  platform::SceneObject* camara = nullptr;  // the turning menu camera
   NavegacionMenu* navegacion = nullptr;
 };
 

@@ -66,6 +66,13 @@ class TextoJuego {
   static inline TextoDosIdiomas array_coches_conseguidos = {"Coches conseguidos", "Cars owned"};
   static inline TextoDosIdiomas array_estrellas_por_desafio = {"Mejores estrellas por desafío",
                                                                "Best stars per challenge"};
+  static inline TextoDosIdiomas array_escenario_ciudad = {"Ciudad", "City"};
+  static inline TextoDosIdiomas array_escenario_puerto = {"Puerto", "Port"};
+  static inline TextoDosIdiomas array_escenario_industrial = {"Zona industrial", "Industrial zone"};
+  static inline TextoDosIdiomas array_escenario_ciudad_esqueleto = {"Ciudad esqueleto", "Skeleton city"};
+  static inline TextoDosIdiomas array_escenario_deposito_contenedores = {"Depósito de contenedores",
+                                                                       "Container depot"};
+  static inline TextoDosIdiomas array_escenario_aeropuerto = {"Aeropuerto", "Airport"};
 
   // The current language; Spanish until EstablecerIdioma is called.
   static inline std::string boton_jugar = array_boton_jugar[0];
@@ -105,6 +112,12 @@ class TextoJuego {
   static inline std::string carreras_disputadas = array_carreras_disputadas[0];
   static inline std::string coches_conseguidos = array_coches_conseguidos[0];
   static inline std::string estrellas_por_desafio = array_estrellas_por_desafio[0];
+  static inline std::string escenario_ciudad = array_escenario_ciudad[0];
+  static inline std::string escenario_puerto = array_escenario_puerto[0];
+  static inline std::string escenario_industrial = array_escenario_industrial[0];
+  static inline std::string escenario_ciudad_esqueleto = array_escenario_ciudad_esqueleto[0];
+  static inline std::string escenario_deposito_contenedores = array_escenario_deposito_contenedores[0];
+  static inline std::string escenario_aeropuerto = array_escenario_aeropuerto[0];
 
   // Non-zero selects English, zero Spanish; copies that column into every current field.
   // Changes no screen by itself and stores nothing.

@@ -55,6 +55,12 @@ const Par kPares[] = {
     {"carreras_disputadas", &T::array_carreras_disputadas, &T::carreras_disputadas},
     {"coches_conseguidos", &T::array_coches_conseguidos, &T::coches_conseguidos},
     {"estrellas_por_desafio", &T::array_estrellas_por_desafio, &T::estrellas_por_desafio},
+    {"escenario_ciudad", &T::array_escenario_ciudad, &T::escenario_ciudad},
+    {"escenario_puerto", &T::array_escenario_puerto, &T::escenario_puerto},
+    {"escenario_industrial", &T::array_escenario_industrial, &T::escenario_industrial},
+    {"escenario_ciudad_esqueleto", &T::array_escenario_ciudad_esqueleto, &T::escenario_ciudad_esqueleto},
+    {"escenario_deposito_contenedores", &T::array_escenario_deposito_contenedores, &T::escenario_deposito_contenedores},
+    {"escenario_aeropuerto", &T::array_escenario_aeropuerto, &T::escenario_aeropuerto},
 };
 
 void EsperaIdioma(int idioma) {
