@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "autopiloto/Autopiloto.h"
+#include "autopiloto/JugadorAutomatico.h"
 #include "app/CommandLine.h"
 #include "platform/input/TouchScript.h"
 #include "platform/report/Json.h"
@@ -34,6 +34,6 @@ class GameRunner {
 
   CommandLineOptions options_;
   platform::TouchScript script_;
-  std::optional<Autopiloto> autopiloto_;  // with --autopilot
+  std::optional<JugadorAutomatico> autopiloto_;  // with --autopilot
   platform::Json scenes_ = platform::Json::Array();  // every scene loaded, in order, with its game time
 };

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "tests/app/BackgroundRun.h"
+#include "tests/content/Programa.h"
 
 namespace fs = std::filesystem;
 
@@ -82,15 +83,7 @@ std::vector<std::string> Headless(const fs::path& data, std::vector<std::string>
   return args;
 }
 
-// Writes straight into the table, as another program (or a hand) would.
-void Sql(const fs::path& db, const std::string& sql) {
-  sqlite3* handle = nullptr;
-  ASSERT_EQ(sqlite3_open(db.c_str(), &handle), SQLITE_OK);
-  char* error = nullptr;
-  EXPECT_EQ(sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-  sqlite3_free(error);
-  sqlite3_close(handle);
-}
+void Sql(const fs::path& db, const std::string& sql) { programa::Sql(db.string(), sql); }
 
 std::optional<int> StoredInt(const fs::path& db, const std::string& key) {
   sqlite3* handle = nullptr;

@@ -61,16 +61,16 @@ double Number(const std::string& object, const std::string& key) {
 struct TimeTrial {
   const char* name;
   const char* clase;
+  const char* numero_clase;  // in the store's keys
   int challenge;
-  const char* scenario;
 };
 
 void PrintTo(const TimeTrial& trial, std::ostream* os) { *os << trial.name; }
 
 class AutopilotoTest : public testing::TestWithParam<TimeTrial> {};
 
-// The first time trial of the city, and the shortest ones of the skeleton city and the
-// container depot, each from a fresh store.
+// The first time trial of the city (class B 0), and the shortest ones of the skeleton city
+// (class A 0) and the container depot (class A 5), each from a fresh store.
 TEST_P(AutopilotoTest, FinishesTheTimeTrialThroughTheOnScreenControls) {
   const TimeTrial& trial = GetParam();
   const fs::path dir = fs::path(ZORVEK_TEST_TMP) / "autopilot" / trial.name;
@@ -84,24 +84,20 @@ TEST_P(AutopilotoTest, FinishesTheTimeTrialThroughTheOnScreenControls) {
               " --report --seed 1 --data-dir " + dir.string(),
           status);
   ASSERT_EQ(status, 0) << out;
-  const std::string race = Object(out, "race");
-  ASSERT_FALSE(race.empty()) << out;
-  EXPECT_EQ(Member(race, "scenario"), std::string("\"") + trial.scenario + "\"") << race;
-  EXPECT_EQ(Member(race, "finished"), "true") << race;
-  EXPECT_EQ(Member(race, "abandoned"), "false") << race;
-  EXPECT_GT(Number(race, "checkpoints_total"), 0) << race;
-  EXPECT_EQ(Number(race, "checkpoints"), Number(race, "checkpoints_total")) << race;
-  EXPECT_GE(Number(race, "stars"), 1) << race;
-  EXPECT_GT(Number(race, "time_used"), 0) << race;
-  EXPECT_EQ(Number(Object(out, "prefs"), "CarrerasDisputadas"), 1) << out;
-  EXPECT_EQ(Member(out, "scene"), "\"ESCENA_RESULTADO_PARTIDA\"") << out;
-  EXPECT_EQ(Member(Object(out, "result"), "paid"), "true") << out;
+  // The race is driven to its end and settled on the result screen, which keeps its stars;
+  // the autopilot may have gone on through the menus to other races since.
+  const size_t carrera = out.find("{\"name\":\"ESCENA_CIUDAD\"");
+  ASSERT_NE(carrera, std::string::npos) << out;
+  EXPECT_NE(out.find("{\"name\":\"ESCENA_RESULTADO_PARTIDA\"", carrera), std::string::npos) << out;
+  const std::string estrellas =
+      "EstrellasConseguidasDesafio_" + std::to_string(trial.challenge) + "_Clase_" + trial.numero_clase;
+  EXPECT_GE(Number(Object(out, "prefs"), estrellas), 1) << out;
+  EXPECT_GE(Number(Object(out, "result"), "results"), 1) << out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, AutopilotoTest,
-                         testing::Values(TimeTrial{"City", "uno", 0, "ciudad"},
-                                         TimeTrial{"SkeletonCity", "dos", 0, "ciudad_esqueleto"},
-                                         TimeTrial{"ContainerDepot", "dos", 5, "deposito_contenedores"}),
+                         testing::Values(TimeTrial{"City", "uno", "1", 0}, TimeTrial{"SkeletonCity", "dos", "2", 0},
+                                         TimeTrial{"ContainerDepot", "dos", "2", 5}),
                          [](const testing::TestParamInfo<TimeTrial>& p) { return p.param.name; });
 
 // The flip acts only once every finger is off the screen, and only for a car that is not on
