@@ -30,6 +30,11 @@ bool Activo(const SceneObject* o) { return o && o->ActiveSelf(); }
 
 bool ModoLibre() { return VariablesGlobales::tipo_modo_desafio == TipoModoDesafio::libre; }
 
+// A car of this class may start: in free mode any, in a challenge the challenge's own.
+bool ClaseCorrible(int indice_clase) {
+  return ModoLibre() || indice_clase == VGC::IndiceClase(VGC::tipo_clase_seleccionada);
+}
+
 }  // namespace
 
 void EscenaSeleccionCoche::OnCreate() {
@@ -45,15 +50,14 @@ void EscenaSeleccionCoche::OnCreate() {
     CambiarCoche(indice_clase_actual, contador_coche);
   }
   AparienciaBotonesClases(indice_clase_actual);
-  for (BarrasEstadoCoche* barras : {script_barras_estado_coche_principal, script_barras_estado_coche_panel_mejoras}) {
-    if (barras) barras->SetDatosCoche(indice_clase_actual, indice_coche_actual);
-  }
+  DatosBarras(indice_clase_actual, indice_coche_actual);
 }
 
 // Press order; the arrows and class buttons act in the frame they are pressed, one a frame.
 void EscenaSeleccionCoche::OnStart() {
   GestionarGUIActivos(true, false, false);
   const auto desbloqueado = [this] { return coche_desbloqueado; };
+  const auto bloqueado = [this] { return !coche_desbloqueado; };
   botones_.Anadir({boton_menu_principal, [this] { CargarEscena(Escenas::menu_principal); },
                    [this] { return !Activo(gui_modificaciones); }});
   botones_.Anadir({boton_atras, [this] { Atras(); }});
@@ -64,9 +68,8 @@ void EscenaSeleccionCoche::OnStart() {
                      CargarEscena(Escenas::precarga);
                    },
                    [this] { return PuedeCorrer(); }});
-  botones_.Anadir(
-      {boton_coste_creditos, [this] { Comprar(Moneda::creditos); }, [this] { return !coche_desbloqueado; }});
-  botones_.Anadir({boton_coste_fichas, [this] { Comprar(Moneda::fichas); }, [this] { return !coche_desbloqueado; }});
+  botones_.Anadir({boton_coste_creditos, [this] { Comprar(Moneda::creditos); }, bloqueado});
+  botones_.Anadir({boton_coste_fichas, [this] { Comprar(Moneda::fichas); }, bloqueado});
   botones_.Anadir({boton_upgrade_car, [this] { AbrirMejoras(); }, desbloqueado});
   botones_.Anadir({boton_modificaciones_coche, [this] { AbrirModificaciones(); }});
   const auto inmediato = [this](platform::ScreenImage* imagen, auto accion) {
@@ -106,9 +109,7 @@ void EscenaSeleccionCoche::CambiarCoche(int indice_clase, int indice_coche) {
   if (script_barras_estado_coche_principal) script_barras_estado_coche_principal->ReescalarBarras();
   if (ModoLibre()) CambiarClase(indice_clase);
   indice_coche_actual = indice_coche;
-  for (BarrasEstadoCoche* barras : {script_barras_estado_coche_principal, script_barras_estado_coche_panel_mejoras}) {
-    if (barras) barras->SetDatosCoche(indice_clase, indice_coche);
-  }
+  DatosBarras(indice_clase, indice_coche);
   Activar(sombra_turismos, indice_clase != kClaseOffroads);
   Activar(sombra_offroads, indice_clase == kClaseOffroads);
 }
@@ -122,8 +123,7 @@ void EscenaSeleccionCoche::EstablecerTextoDesbloqueo(int indice_clase, int indic
 void EscenaSeleccionCoche::ComprobarCocheDesbloqueado(int indice_clase, int c) {
   coche_desbloqueado = VGC::GetCocheDesbloqueado(indice_clase, c);
   Activar(HUD_comprar, !coche_desbloqueado);
-  const bool de_la_clase = indice_clase == VGC::IndiceClase(VGC::tipo_clase_seleccionada) || ModoLibre();
-  Activar(HUD_jugar, coche_desbloqueado && de_la_clase);
+  Activar(HUD_jugar, coche_desbloqueado && ClaseCorrible(indice_clase));
   BotonesMenu::SetAlfa(boton_upgrade_car,
                        coche_desbloqueado ? BotonesMenu::kAlfaNormal : BotonesMenu::kAlfaDesactivado);
   BotonesMenu::SetAlfa(boton_modificaciones_coche, BotonesMenu::kAlfaNormal);
@@ -162,9 +162,12 @@ const std::vector<SceneObject*>* EscenaSeleccionCoche::GetArrayCoches(int indice
   }
 }
 
-bool EscenaSeleccionCoche::PuedeCorrer() const {
-  const bool de_la_clase = indice_clase_actual == VGC::IndiceClase(VGC::tipo_clase_seleccionada);
-  return coche_desbloqueado && (de_la_clase || ModoLibre());
+bool EscenaSeleccionCoche::PuedeCorrer() const { return coche_desbloqueado && ClaseCorrible(indice_clase_actual); }
+
+void EscenaSeleccionCoche::DatosBarras(int indice_clase, int indice_coche) {
+  for (BarrasEstadoCoche* barras : {script_barras_estado_coche_principal, script_barras_estado_coche_panel_mejoras}) {
+    if (barras) barras->SetDatosCoche(indice_clase, indice_coche);
+  }
 }
 
 void EscenaSeleccionCoche::Atras() {

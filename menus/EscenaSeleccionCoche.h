@@ -83,6 +83,8 @@ class EscenaSeleccionCoche : public ScriptMenu {
 
   // The car may start: unlocked, and of the challenge's class unless the mode is free.
   bool PuedeCorrer() const;
+  // Both status panels show this car.
+  void DatosBarras(int indice_clase, int indice_coche);
   void Atras();
   void AbrirMejoras();
   void AbrirModificaciones();
