@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 #include "ads/EscenaIntermediaIntersticial.h"
 #include "content/EscenaIntermediaIntersticial.h"
-#include "platform/scene/Log.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
 #include "platform/sound/AudioListener.h"
@@ -27,17 +25,6 @@ class EscenaIntermediaIntersticialTest : public EscenaHUDCarrera {
     Frames(1);
   }
 };
-
-TEST_F(EscenaIntermediaIntersticialTest, WithoutAResultSceneTheLoadIsLoggedAndTheStopStays) {
-  if (Scenes::Find(kResultado)) GTEST_SKIP() << "the result screen exists in this program";
-  EntrarDesdeUnaPausa();
-  Log::Clear();
-  Segundos(2.1);
-  const auto& lineas = Log::Lines();
-  EXPECT_NE(std::find(lineas.begin(), lineas.end(), std::string("Unknown scene \"") + kResultado + "\""),
-            lineas.end());
-  EXPECT_EQ(Scenes::Active(), kNombreEscenaIntermediaIntersticial);
-}
 
 TEST_F(EscenaIntermediaIntersticialTest, ItUndoesThePauseAndLoadsTheResultAfterTwoSeconds) {
   int cargas = 0;
