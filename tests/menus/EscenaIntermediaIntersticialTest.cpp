@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "ads/EscenaIntermediaIntersticial.h"
 #include "content/EscenaIntermediaIntersticial.h"
 #include "platform/scene/Scenes.h"
