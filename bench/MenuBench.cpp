@@ -25,9 +25,10 @@ void BM_MenuSceneChange(benchmark::State& state) {
   const char* escenas[] = {Escenas::menu_principal, Escenas::seleccion_grupo_desafios};
   int i = 0;
   for (auto _ : state) {
-    engine.LoadScene(escenas[i++ % 2]);
+    if (!engine.LoadScene(escenas[i++ % 2])) state.SkipWithError("the menu scenes are not registered");
     engine.Frame(1.0 / 60);
   }
+  state.counters["objects"] = static_cast<double>(engine.scene().ObjectCount());
 }
 BENCHMARK(BM_MenuSceneChange)->Unit(benchmark::kMillisecond);
 
