@@ -210,16 +210,17 @@ class Baldosas {
 
 F PorBaldosas(F f, float alcance = 0) { return Baldosas(std::move(f), alcance); }
 
-// The shape's distance at each pixel's middle of a picture `lado` pixels square, worked out
-// once however often it is asked: a shape and its shadow a whole number of pixels below ask
-// the same middles.
-F Memoria(F f, int lado) {
+// The shape's distance at each pixel's middle of the picture, worked out once however often
+// it is asked: a shape, its rim, its shadow a whole number of pixels below and its outline
+// ask the same middles.
+F Memoria(F f, const Lienzo& l) {
   constexpr float kSinMirar = 1e30f;
-  auto valores = std::make_shared<std::vector<float>>(static_cast<size_t>(lado * lado), kSinMirar);
-  return [f = std::move(f), valores, lado](float x, float y) {
+  const int ancho = l.Ancho(), alto = l.Alto();
+  auto valores = std::make_shared<std::vector<float>>(static_cast<size_t>(ancho * alto), kSinMirar);
+  return [f = std::move(f), valores, ancho, alto](float x, float y) {
     const int px = static_cast<int>(x), py = static_cast<int>(y);
-    if (x < 0 || y < 0 || px >= lado || py >= lado || x - Fl(px) != 0.5f || y - Fl(py) != 0.5f) return f(x, y);
-    float& v = (*valores)[static_cast<size_t>(py * lado + px)];
+    if (x < 0 || y < 0 || px >= ancho || py >= alto || x - Fl(px) != 0.5f || y - Fl(py) != 0.5f) return f(x, y);
+    float& v = (*valores)[static_cast<size_t>(py * ancho + px)];
     if (v == kSinMirar) v = f(x, y);
     return v;
   };
@@ -499,7 +500,7 @@ constexpr Vector2 kCentro(128, 128);
 // A white pictogram over a soft shadow, so it reads on light and dark alike.
 Texture Icono(const char* ruta, const F& dibujo) {
   Lienzo l(kLado, kLado);
-  const F forma = Memoria(dibujo, kLado);
+  const F forma = Memoria(dibujo, l);
   Sombra(l, forma, 4, 5, 0.4f);
   Pintar(l, forma, kBlanco);
   return l.Registrar(ruta);
@@ -635,7 +636,7 @@ Texture Cronometro() {
       Lienzo::Anillo(c.x, c.y, 76, 18), Lienzo::Rectangulo(106, 28, 150, 48, 7),       pulsador, Girar(pulsador, c, 45),
       Lienzo::Circulo(c.x, c.y, 11),    Lienzo::Segmento(c, c + Rumbo(60) * 50.0f, 10)};
   for (int i = 0; i < 4; ++i) piezas.push_back(Girar(Lienzo::Rectangulo(124, 82, 132, 96, 2), c, 90 * Fl(i)));
-  const F reloj = Unir(std::move(piezas));
+  const F reloj = Memoria(Unir(std::move(piezas)), l);
   Sombra(l, reloj, 4, 5, 0.4f);
   Pintar(l, Sector(c, 60, 0, 60), Alfa(kAmbar, 0.95f));
   Pintar(l, reloj, kBlanco);
@@ -662,8 +663,8 @@ Texture Ficha() {
 
 // A gold star with a dark rim; with facets, each arm lit from the upper left on one side.
 void PintarEstrella(Lienzo& l, Vector2 c, float r, bool facetas) {
-  const F estrella = Estrella(c, r);
-  Sombra(l, Engordar(estrella, r * 0.075f), r * 0.05f, r * 0.05f, 0.45f);
+  const F estrella = Memoria(Estrella(c, r), l);
+  Sombra(l, Engordar(estrella, r * 0.075f), std::round(r * 0.05f), r * 0.05f, 0.45f);
   Pintar(l, Borde(estrella, r * 0.075f), kAmbarProfundo);
   DegradadoEntre(l, estrella, c.y - r, c.y + r * 0.81f, kAmbarClaro, kAmbarOscuro);
   if (!facetas) return;
@@ -699,7 +700,7 @@ Texture EstrellaOro(const char* ruta, int lado, bool facetas) {
 
 Texture HuecoEstrella() {
   Lienzo l(kLado, kLado);
-  const F estrella = Estrella({128, 138}, 108);
+  const F estrella = Memoria(Estrella({128, 138}, 108), l);
   Pintar(l, estrella, Alfa(kNegro, 0.45f));
   Pintar(l, Trazo(estrella, 8), Color{0.46f, 0.52f, 0.64f, 0.9f});
   Pintar(l, Trazo(Engordar(estrella, -9), 2), Alfa(kBlanco, 0.08f));
@@ -727,7 +728,7 @@ Texture Candado() {
 Texture Chevron(const char* ruta, bool derecha) {
   Lienzo l(128, 192);
   const F recta = Lienzo::Union(Lienzo::Segmento({42, 36}, {90, 96}, 38), Lienzo::Segmento({90, 96}, {42, 156}, 38));
-  const F chevron = derecha ? recta : Espejo(recta, 64);
+  const F chevron = Memoria(derecha ? recta : Espejo(recta, 64), l);
   Sombra(l, chevron, 5, 6, 0.5f);
   Pintar(l, Borde(chevron, 5), Color{0.16f, 0.08f, 0, 0.92f});
   DegradadoEntre(l, chevron, 17, 175, kAmbarClaro, kAmbarOscuro);
@@ -736,10 +737,10 @@ Texture Chevron(const char* ruta, bool derecha) {
 }
 
 Texture Indicador() {
-  Lienzo l(64, 64);
-  const F punto = Lienzo::Circulo(32, 32, 26);
-  Pintar(l, Halo(punto, 4), Alfa(kNegro, 0.3f));
-  DegradadoEntre(l, punto, 6, 58, kBlanco, Color{0.82f, 0.84f, 0.88f, 1});
+  Lienzo l(128, 128);
+  const F punto = Lienzo::Circulo(64, 64, 52);
+  Sombra(l, punto, 0, 8, 0.3f);
+  DegradadoEntre(l, punto, 12, 116, kBlanco, Color{0.82f, 0.84f, 0.88f, 1});
   return l.Registrar("Menus/IndicadorPagina");
 }
 
@@ -761,7 +762,7 @@ F Escudo() {
 
 Texture Insignia(const std::string& ruta, const ColorClase& c) {
   Lienzo l(kLado, kLado);
-  const F escudo = Escudo();
+  const F escudo = Memoria(Escudo(), l);
   Sombra(l, escudo, 5, 6, 0.45f);
   Pintar(l, Borde(escudo, 6), Tono(c.oscuro, kNegro, 0.55f));
   DegradadoEntre(l, escudo, 26, 234, c.claro, c.oscuro);

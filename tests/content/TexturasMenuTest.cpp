@@ -1,11 +1,13 @@
+#include "content/TexturasMenu.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "content/TexturasMenu.h"
 #include "platform/render/TextureImage.h"
 #include "platform/scene/Resources.h"
 
@@ -87,9 +89,17 @@ std::vector<Dibujo> TodosLosDibujos(const TexturasMenu& t) {
   return todos;
 }
 
-TEST(TexturasMenuTest, EveryPictureIsRegisteredUnderItsOwnMenusPathWithItsPixels) {
+bool Tiene(const TextureImage& imagen, bool (*que)(const uint8_t* rgba)) {
+  for (size_t i = 0; i < imagen.rgba.size(); i += 4)
+    if (que(&imagen.rgba[i])) return true;
+  return false;
+}
+
+// Each test draws them all again in its own process, so the checks share one test.
+TEST(TexturasMenuTest, EveryPictureIsRegisteredOnceUnderItsOwnPathOpaqueAndClearWhereItShouldBe) {
+  const TexturasMenu& t = TexturasMenu::Get();
   std::set<std::string> rutas;
-  for (const Dibujo& d : TodosLosDibujos(TexturasMenu::Get())) {
+  for (const Dibujo& d : TodosLosDibujos(t)) {
     SCOPED_TRACE(d.nombre);
     EXPECT_EQ(d.textura.name.rfind("Menus/", 0), 0u) << d.textura.name;
     EXPECT_TRUE(rutas.insert(d.textura.name).second) << "shared path " << d.textura.name;
@@ -101,27 +111,18 @@ TEST(TexturasMenuTest, EveryPictureIsRegisteredUnderItsOwnMenusPathWithItsPixels
     EXPECT_EQ(imagen->width, d.textura.width);
     EXPECT_EQ(imagen->height, d.textura.height);
     EXPECT_GE(std::min(imagen->width, imagen->height), 16);
-  }
-}
 
-TEST(TexturasMenuTest, EachPictureIsOpaqueClearAndWhiteWhereItShouldBe) {
-  for (const Dibujo& d : TodosLosDibujos(TexturasMenu::Get())) {
-    SCOPED_TRACE(d.nombre);
-    const auto imagen = TextureImage::Find(d.textura);
-    ASSERT_NE(imagen, nullptr);
-    bool opaco = false, transparente = false, visible = false, blanco = true;
-    for (size_t i = 0; i < imagen->rgba.size(); i += 4) {
-      const uint8_t* p = &imagen->rgba[i];
-      opaco |= p[3] == 255;
-      transparente |= p[3] == 0;
-      visible |= p[3] >= 64;
-      if (p[3] == 255) blanco &= p[0] >= 250 && p[1] >= 250 && p[2] >= 250;
+    EXPECT_TRUE(Tiene(*imagen, [](const uint8_t* p) { return p[3] >= 64; }));
+    EXPECT_EQ(Tiene(*imagen, [](const uint8_t* p) { return p[3] == 255; }), d.esperado.opaco);
+    EXPECT_EQ(Tiene(*imagen, [](const uint8_t* p) { return p[3] == 0; }), d.esperado.transparente);
+    if (d.esperado.blanco) {
+      EXPECT_FALSE(Tiene(*imagen, [](const uint8_t* p) { return p[3] == 255 && std::min({p[0], p[1], p[2]}) < 250; }));
     }
-    EXPECT_TRUE(visible);
-    EXPECT_EQ(opaco, d.esperado.opaco);
-    EXPECT_EQ(transparente, d.esperado.transparente);
-    EXPECT_TRUE(blanco || !d.esperado.blanco);
   }
+  const std::shared_ptr<TextureImage> fondo = TextureImage::Find(t.fondo);
+  const TexturasMenu& otra_vez = TexturasMenu::Get();
+  EXPECT_EQ(&otra_vez, &t);
+  EXPECT_EQ(TextureImage::Find(otra_vez.fondo), fondo);  // not drawn and registered again
 }
 
 // The class letter is a text over the badge: the colour alone tells the classes apart, and
@@ -143,15 +144,6 @@ TEST(TexturasMenuTest, ClassesHaveTheirOwnColoursOnBadgesAndScenarios) {
         EXPECT_NE(TextureImage::Find(clases[a])->rgba, TextureImage::Find(clases[b])->rgba) << clases[a].name;
   for (size_t s = 1; s < t.escenarios.size(); ++s)
     EXPECT_NE(TextureImage::Find(t.escenarios[s][0])->rgba, TextureImage::Find(t.escenarios[0][0])->rgba);
-}
-
-TEST(TexturasMenuTest, AskingAgainHandsBackTheSamePicturesWithoutDrawingThemAgain) {
-  const TexturasMenu& primera = TexturasMenu::Get();
-  const std::shared_ptr<TextureImage> fondo = TextureImage::Find(primera.fondo);
-  const TexturasMenu& segunda = TexturasMenu::Get();
-  EXPECT_EQ(&primera, &segunda);
-  EXPECT_EQ(TextureImage::Find(segunda.fondo), fondo);
-  EXPECT_EQ(TextureImage::Find(segunda.escenarios[5][3]), TextureImage::Find(primera.escenarios[5][3]));
 }
 
 }  // namespace
