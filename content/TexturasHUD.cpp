@@ -61,14 +61,16 @@ Texture FranjaMensaje() {
   return l.Registrar("HUD/FranjaMensaje");
 }
 
-Texture Moneda() {
-  Lienzo l(64, 64);
-  l.Pintar(Lienzo::Circulo(32, 33, 29), kSombra);
-  l.Pintar(Lienzo::Circulo(32, 32, 29), kAmbarOscuro);
-  l.PintarDegradado(Lienzo::Circulo(32, 32, 24), Color{1, 0.87f, 0.35f, 1}, kAmbar);
-  l.Pintar(Lienzo::Anillo(32, 32, 18, 2.5f), kAmbarOscuro);
-  l.Pintar(Lienzo::Rectangulo(29, 20, 35, 44, 2), kAmbarOscuro);
-  return l.Registrar("HUD/IconoCreditos");
+// Drawn on a 64-pixel grid and scaled, so the menus' larger coin is the same coin.
+Texture Moneda(const std::string& ruta, int lado) {
+  Lienzo l(lado, lado);
+  const float s = Fl(lado) / 64;
+  l.Pintar(Lienzo::Circulo(32 * s, 33 * s, 29 * s), kSombra);
+  l.Pintar(Lienzo::Circulo(32 * s, 32 * s, 29 * s), kAmbarOscuro);
+  l.PintarDegradado(Lienzo::Circulo(32 * s, 32 * s, 24 * s), Color{1, 0.87f, 0.35f, 1}, kAmbar);
+  l.Pintar(Lienzo::Anillo(32 * s, 32 * s, 18 * s, 2.5f * s), kAmbarOscuro);
+  l.Pintar(Lienzo::Rectangulo(29 * s, 20 * s, 35 * s, 44 * s, 2 * s), kAmbarOscuro);
+  return l.Registrar(ruta);
 }
 
 F Hexagono(float cx, float cy, float r) {
@@ -239,7 +241,7 @@ TexturasHUD Dibujar() {
   t.fondo_etiqueta = Panel("HUD/FondoEtiqueta", 192, 64, 12);
   t.barra_puntuacion = BarraPuntuacion();
   t.franja_mensaje = FranjaMensaje();
-  t.icono_creditos = Moneda();
+  t.icono_creditos = Moneda("HUD/IconoCreditos", 64);
   t.icono_fichas = Ficha();
   t.boton_pausa = BotonRedondo("HUD/BotonPausa", IconoPausa());
   t.boton_camara = BotonRedondo("HUD/BotonCamara", IconoCamara());
@@ -269,3 +271,5 @@ const TexturasHUD& TexturasHUD::Get() {
   static const TexturasHUD texturas = Dibujar();
   return texturas;
 }
+
+Texture TexturasHUD::DibujarMoneda(const std::string& ruta, int lado) { return Moneda(ruta, lado); }

@@ -3,6 +3,8 @@
 // under "HUD/..." the first time they are asked for.
 #pragma once
 
+#include <string>
+
 #include "platform/overlay/Texture.h"
 
 struct TexturasHUD {
@@ -38,4 +40,6 @@ struct TexturasHUD {
   platform::Texture opcion_elegida;    // the highlight over the chosen slot
 
   static const TexturasHUD& Get();
+  // The credits coin at any size (the menus show it too).
+  static platform::Texture DibujarMoneda(const std::string& ruta, int lado);
 };

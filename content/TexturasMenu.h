@@ -1,6 +1,6 @@
-// The menu screens' pictures, drawn in code: backdrops, panels, buttons, icons, stars,
-// the lock, the bars, the class badges and a picture of each scenario per class.
-// Registered under "Menus/..." the first time they are asked for.
+// The menu screens' pictures, drawn in code: backdrop, panels and buttons, the icons, stars and
+// locks, the bars, the class badges and one picture per scenario and class. Captions are the
+// game's texts over them. Registered under "Menus/..." the first time they are asked for.
 #pragma once
 
 #include <array>
@@ -8,42 +8,49 @@
 #include "platform/overlay/Texture.h"
 
 struct TexturasMenu {
+  // Backdrop, panels and buttons.
   platform::Texture fondo;
   platform::Texture panel;
-  platform::Texture panel_claro;
+  platform::Texture panel_claro;  // list rows
   platform::Texture boton;
   platform::Texture boton_secundario;
-  platform::Texture boton_baldosa;
+  platform::Texture boton_baldosa;  // the main menu's big tiles
+  // Icons: white on transparent, square.
   platform::Texture icono_desafios;
   platform::Texture icono_modo_libre;
   platform::Texture icono_salir;
   platform::Texture icono_logros;
   platform::Texture icono_idioma;
-  platform::Texture icono_atras;
-  platform::Texture icono_menu_principal;
+  platform::Texture icono_atras;           // a whole round button
+  platform::Texture icono_menu_principal;  // a whole round button
   platform::Texture icono_piloto;
   platform::Texture icono_editar;
-  platform::Texture icono_creditos;
+  platform::Texture icono_creditos;  // the race HUD's coin, drawn larger
   platform::Texture icono_fichas;
   platform::Texture icono_estrella_barra;
   platform::Texture icono_mejoras;
   platform::Texture icono_pintura;
   platform::Texture emblema_crono;
+  // Carousel and showroom.
   platform::Texture flecha_derecha;
   platform::Texture flecha_izquierda;
-  platform::Texture indicador_pagina;
+  platform::Texture indicador_pagina;  // white, tinted by the game
+  // Stars and locks.
   platform::Texture estrella;
   platform::Texture hueco_estrella;
   platform::Texture candado;
+  // Strips and rings.
   platform::Texture barra_superior;
   platform::Texture barra_piloto;
-  platform::Texture borde_seleccion;
-  platform::Texture resaltado;
-  platform::Texture tecla;
+  platform::Texture borde_seleccion;  // the chosen option
+  platform::Texture resaltado;        // the keyboard's highlighted button
+  platform::Texture tecla;            // an on-screen keyboard key
+  // The car's status bars.
   platform::Texture barra_fondo;
-  platform::Texture barra_base;
-  platform::Texture barra_mejora;
+  platform::Texture barra_base;    // white, tinted by the game
+  platform::Texture barra_mejora;  // the part an upgrade adds
   platform::Texture sombra_coche;
+  // Per class (B, A, S, OFFROAD) and per scenario × class; the letter and names are texts.
   std::array<platform::Texture, 4> clase;
   std::array<std::array<platform::Texture, 4>, 6> escenarios;
 
