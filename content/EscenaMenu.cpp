@@ -206,7 +206,10 @@ BarraSuperior CrearBarraSuperior(Scene& scene, Menu& menu, Botones botones, bool
     barra.boton_atras = BotonBarra(scene, menu, barra.fondo, kBotonAtras, t.icono_atras);
   }
   if (botones == Botones::menu_principal || botones == Botones::ambos) {
-    barra.boton_menu_principal = BotonBarra(scene, menu, barra.fondo, kBotonMenuPrincipal, t.icono_menu_principal);
+    // Alone, the main-menu button takes the corner.
+    Imagen d = kBotonMenuPrincipal;
+    if (!barra.boton_atras) d.x = kBotonAtras.x;
+    barra.boton_menu_principal = BotonBarra(scene, menu, barra.fondo, d, t.icono_menu_principal);
   }
   if (menu.navegacion) menu.navegacion->boton_atras = barra.boton_atras ? barra.boton_atras : barra.boton_menu_principal;
   ScreenText* creditos = nullptr;
