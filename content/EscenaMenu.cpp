@@ -6,6 +6,7 @@
 #include "content/TexturasMenu.h"
 #include "content/sounds/Sounds.h"
 #include "hud/HUDEfectoZoomGUIText.h"
+#include "hud/ParametrosGUIText.h"
 #include "hud/PosicionadorBarraSuperiorMenus.h"
 #include "menus/BarraMenu.h"
 #include "menus/HUDBarraSuperior.h"
@@ -15,6 +16,7 @@
 #include "menus/NavegacionMenu.h"
 #include "platform/input/Screen.h"
 #include "platform/overlay/Overlay.h"
+#include "platform/overlay/OverlayScale.h"
 #include "platform/overlay/ScreenImage.h"
 #include "platform/overlay/ScreenText.h"
 #include "platform/render/Camera.h"
@@ -74,13 +76,13 @@ constexpr float kVelocidadZoom = 80;
 
 // The pilot-name bar, just under the top bar's left end.
 constexpr float kHuecoBarraPiloto = 0.25f;  // of its own height, under the top bar
-constexpr Imagen kFondoBarraPiloto{"BotonEstablecerNombre", 0.008f, 0, 0.26f, 0.04f, kProfundidad + 1,
+constexpr Imagen kFondoBarraPiloto{"BotonEstablecerNombre", 0.008f, 0, 0.32f, 0.04f, kProfundidad + 1,
                                    Borde::izquierdo};
 constexpr Imagen kIconoPiloto{"IconoPiloto", 0.014f, 0, 0.03f, 0.03f, kProfundidad + 2, Borde::izquierdo};
 constexpr Texto kNombrePiloto{"NombrePiloto", 0.05f, 0, 0.018f, TextAnchor::middle_left, kProfundidad + 2,
                               Borde::izquierdo};
-constexpr Imagen kIconoEditar{"IconoEditar", 0.236f, 0, 0.026f, 0.026f, kProfundidad + 2, Borde::izquierdo};
-constexpr Imagen kBotonMenuPrincipalBarra{"BotonMenuPrincipalBarra", 0.276f, 0, 0.04f, 0.04f, kProfundidad + 1,
+constexpr Imagen kIconoEditar{"IconoEditar", 0.296f, 0, 0.026f, 0.026f, kProfundidad + 2, Borde::izquierdo};
+constexpr Imagen kBotonMenuPrincipalBarra{"BotonMenuPrincipalBarra", 0.336f, 0, 0.04f, 0.04f, kProfundidad + 1,
                                           Borde::izquierdo};
 
 // ---- Pieces ---------------------------------------------------------------------------
@@ -125,6 +127,18 @@ T* ConZoom(ScreenText* texto) {
   contador->guitext = texto;
   contador->script_efecto_zoom = zoom;
   return contador;
+}
+
+// The longest name the bar takes, in the widest letters, fits between the helmet and the
+// pencil: the font is set before the text's placement applies it.
+void AjustarAlHueco(ScreenText& texto, float hueco) {
+  auto* colocacion = texto.object().GetComponent<ParametrosGUIText>();
+  if (!colocacion) return;
+  const std::string mas_ancho(BarraMenu::kLargoMaximo, 'W');
+  const int minima = platform::OverlayScale::MinFontSize(platform::Screen::Width(), platform::Screen::Height());
+  int fuente = static_cast<int>(colocacion->size_fuente * maqueta::Ancho());
+  while (fuente > minima && platform::Overlay::MeasureText(mas_ancho, fuente).x > hueco) --fuente;
+  colocacion->size_fuente = (static_cast<float>(fuente) + 0.5f) / maqueta::Ancho();
 }
 
 // The title only where the counters leave it room (not on a screen held upright).
@@ -242,6 +256,7 @@ BarraMenu* CrearBarraPiloto(Scene& scene, Menu& menu, bool con_menu_principal) {
   SceneObject* padre = &boton_nombre->object();
   maqueta::SobreFondo(maqueta::CrearImagen(scene, padre, kIconoPiloto, t.icono_piloto), boton_nombre);
   ScreenText* nombre = maqueta::SobreFondo(CrearTexto(scene, padre, kNombrePiloto, "", kBlanco), boton_nombre);
+  AjustarAlHueco(*nombre, (maqueta::Escalada(kIconoEditar).x - maqueta::Escalado(kNombrePiloto).x) * maqueta::Ancho());
   maqueta::SobreFondo(maqueta::CrearImagen(scene, padre, kIconoEditar, t.icono_editar), boton_nombre);
   Imagen menu_principal = kBotonMenuPrincipalBarra;
   menu_principal.y = fondo.y;
