@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
@@ -20,6 +21,7 @@
 #include "vehicle/Nitro.h"
 #include "vehicle/ParametrosCoche.h"
 #include "world/GestionadorCiudades.h"
+#include "world/RedMundo.h"
 
 using platform::Vector2;
 using platform::Vector3;
@@ -273,14 +275,16 @@ bool Autopiloto::BuscarEscena() {
     e.salida = game_logic->GetComponent<GestionarSalida>();
   }
   escena_ = e;
+  // The roads of the scenario being played: an authored world's own, or the generated map's.
   platform::SceneObject* gestionador = platform::Objects::Find("GestionadorCiudades");
-  NuevaCarrera(gestionador ? gestionador->GetComponent<GestionadorCiudades>() : nullptr);
+  NuevaCarrera(RedMundo::DelEscenario(RedMundo::EscenarioActual(),
+                                      gestionador ? gestionador->GetComponent<GestionadorCiudades>() : nullptr));
   return true;
 }
 
-void Autopiloto::NuevaCarrera(const GestionadorCiudades* ciudades) {
+void Autopiloto::NuevaCarrera(RedViaria red) {
   SoltarTodos();
-  red_ = ciudades ? ciudades->GetRedViaria() : RedViaria();
+  red_ = std::move(red);
   via_ = Via();
   destinos_planificados_.clear();
   hay_crucero_ = false;

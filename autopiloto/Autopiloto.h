@@ -23,7 +23,6 @@ class SceneObject;
 class ControlCochePlayer;
 class EfectosCoche;
 class GameLogic;
-class GestionadorCiudades;
 class GestionarSalida;
 class GestionCheckPoints;
 class Nitro;
@@ -88,7 +87,7 @@ class Autopiloto {
   };
 
   bool BuscarEscena();
-  void NuevaCarrera(const GestionadorCiudades* ciudades);
+  void NuevaCarrera(RedViaria red);
   bool SalidaDada() const;
 
   // Planning.

@@ -11,6 +11,7 @@
 #include "content/HUDControlesCoche.h"
 #include "content/sounds/Sounds.h"
 #include "content/world/MundoGenerado.h"
+#include "content/world/MundoIndustrial.h"
 #include "hud/GUICarrera.h"
 #include "hud/IndicadoresCheckpoints.h"
 #include "platform/overlay/ScreenText.h"
@@ -43,7 +44,6 @@ namespace {
 
 // The scenario roots the later worlds fill; empty for now.
 constexpr const char* kEscenarioPuerto = "EscenarioPuerto";
-constexpr const char* kEscenarioIndustrial = "EscenarioIndustrial";
 constexpr const char* kEscenarioAeropuerto = "EscenarioAeropuerto";
 
 constexpr TipoClase kClases[] = {TipoClase::uno, TipoClase::dos, TipoClase::tres, TipoClase::cuatro};
@@ -115,13 +115,14 @@ void CrearGruposIA(Scene& scene, GestionadorDesafios& desafios) {
   desafios.sonido_ambiental_1->SetActive(false);
 }
 
-void CrearEntorno(Scene& scene, const MundoGenerado& mundo, SceneObject* game_logic, const HUDCarrera& hud) {
+void CrearEntorno(Scene& scene, const MundoGenerado& mundo, SceneObject* industrial, SceneObject* game_logic,
+                  const HUDCarrera& hud) {
   auto* desafios = scene.CreateObject("GestionadorDesafios")->AddComponent<GestionadorDesafios>();
   desafios->escenario_ciudad = mundo.escenario_ciudad;
   desafios->escenario_ciudad_esqueleto = mundo.escenario_ciudad_esqueleto;
   desafios->escenario_deposito_contenedores = mundo.escenario_deposito_contenedores;
   desafios->escenario_puerto = scene.CreateObject(kEscenarioPuerto);
-  desafios->escenario_industrial = scene.CreateObject(kEscenarioIndustrial);
+  desafios->escenario_industrial = industrial;
   desafios->escenario_aeropuerto = scene.CreateObject(kEscenarioAeropuerto);
   CrearMiniMapa(*desafios);
   CrearGruposIA(scene, *desafios);
@@ -150,6 +151,7 @@ void Construir(Scene& scene) {
   scene.CreateObject("ConfiguracionRenderSetting")->AddComponent<ConfiguracionRenderSetting>();
   // The city is built as it wakes, before anything below looks at the world.
   const MundoGenerado mundo = MundoGenerado::Crear(scene);
+  SceneObject* industrial = MundoIndustrial::Crear(scene);
   Sonido(scene, "EfectoHUD", sonidos::kEfectoHUD, false);
   const HUDControlesCoche controles = HUDControlesCoche::Crear(scene);
   SceneObject* game_logic = CrearGameLogic(scene, controles);
@@ -157,7 +159,7 @@ void Construir(Scene& scene) {
   game_logic->AddComponent<GameLogic>();
   game_logic->AddComponent<InformeCarrera>();
   // The checkpoint indicator is already up when the course builds its gates.
-  CrearEntorno(scene, mundo, game_logic, hud);
+  CrearEntorno(scene, mundo, industrial, game_logic, hud);
   scene.CreateObject("ConfiguradorPartida")->AddComponent<ConfiguradorPartida>();
 }
 

@@ -7,9 +7,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
-#include "state/VariablesGlobales.h"
-#include "state/VariablesGlobalesCoches.h"
 #include "world/GestionadorElementosModuloCiudad.h"
+#include "world/RedMundo.h"
 
 using platform::SceneObject;
 using platform::Transform;
@@ -17,11 +16,7 @@ using platform::Vector3;
 
 void GestionadorCiudades::OnCreate() {
   matriz_modulos_ciudad = {};
-  const TipoEscenarioDesafio escenario =
-      VariablesGlobales::tipo_modo_desafio == TipoModoDesafio::libre
-          ? VariablesGlobales::tipo_escenario_modo_libre
-          : VariablesGlobales::GetEscenarioDesafio(VariablesGlobalesCoches::tipo_clase_seleccionada,
-                                                   VariablesGlobales::desafio_activo);
+  const TipoEscenarioDesafio escenario = RedMundo::EscenarioActual();
   // The port, the industrial zone and the airport have their own worlds; under them the city
   // map is still built (hidden with its root).
   es_escenario_deposito_contenedores = escenario == TipoEscenarioDesafio::deposito_contenedores;

@@ -7,16 +7,11 @@
 #include "platform/scene/Transform.h"
 #include "race/GestionCheckPoints.h"
 #include "state/VariablesGlobales.h"
-#include "world/GestionadorCiudades.h"
+#include "world/RedMundo.h"
 
 using platform::Transform;
 
 namespace {
-
-bool EscenarioGenerado(TipoEscenarioDesafio e) {
-  return e == TipoEscenarioDesafio::ciudad || e == TipoEscenarioDesafio::ciudad_esqueleto ||
-         e == TipoEscenarioDesafio::deposito_contenedores;
-}
 
 void Colocar(Transform* punto, const PuntoRecorrido& p) {
   if (punto) punto->SetPositionAndRotation(p.posicion, p.Rotacion());
@@ -30,8 +25,8 @@ void RecorridoDesafio::OnCreate() {
   const bool libre = indice < 0;
   const TipoEscenarioDesafio escenario =
       libre ? VariablesGlobales::tipo_escenario_modo_libre : VariablesGlobales::GetEscenarioDesafio(clase, indice);
-  if (!EscenarioGenerado(escenario) || !gestionador) return;
-  const RedViaria red = gestionador->GetRedViaria();
+  const RedViaria red = RedMundo::DelEscenario(escenario, gestionador);
+  if (red.Vacia()) return;
   recorrido_ = libre ? TrazadoRecorrido::Trazar(red, 0, 0, TipoModoDesafio::libre, 0)
                      : TrazadoRecorrido::TrazarDesafio(red, clase, indice);
   if (recorrido_.Vacio()) return;

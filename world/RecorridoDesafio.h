@@ -1,7 +1,8 @@
 // On a challenge's object group in the race scene: when the group is switched on, lays the
-// challenge's course out on the generated map (city, skeleton city or container depot) and
-// puts the group's start points and checkpoint placement points on it, before the
-// checkpoint manager below the group builds its gates. Other scenarios bring their own.
+// challenge's course out on its scenario's road network (the generated map's, or an authored
+// world's RedMundo) and puts the group's start points and checkpoint placement points on it,
+// before the checkpoint manager below the group builds its gates. A scenario without roads
+// leaves the points where the scene put them.
 #pragma once
 
 #include "platform/scene/Component.h"

@@ -1,0 +1,413 @@
+#include "content/world/MundoIndustrial.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "content/world/ConstructorModulo.h"
+#include "content/world/MallaCiudad.h"
+#include "content/world/MaterialesCiudad.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "world/GestionadorCiudades.h"
+#include "world/RedMundo.h"
+
+using platform::Color;
+using platform::Scene;
+using platform::SceneObject;
+using platform::Vector2;
+using platform::Vector3;
+
+namespace {
+
+constexpr float kAnillo = MundoIndustrial::kAnillo;
+constexpr float kMuro = MundoIndustrial::kMuro;
+constexpr float kMitad = MundoIndustrial::kMitad;
+constexpr float kChaflan = 80;                            // the ring's cut corners, along each side
+constexpr float kLineas[] = {-600, -300, 0, 300, 600};   // the ring's sides and the avenues, both ways
+constexpr float kVia = -270;                              // the rail line runs along this z
+constexpr TipoSuperficie kTierra = TipoSuperficie::tierra;
+
+// ---------------------------------------------------------------- roads
+
+// A road from a to b, cut into stretches where others join it: `cortes` along its longer axis.
+struct Via {
+  float x0, z0, x1, z1;
+  std::vector<float> cortes;
+  TipoSuperficie superficie = TipoSuperficie::asfalto;
+};
+
+const std::vector<Via> kVias = {
+    // The ring, its corners cut.
+    {-520, 600, 520, 600, {-300, 0, 300}},
+    {-520, -600, 520, -600, {-300, 0, 300}},
+    {600, -520, 600, 520, {-300, 0, 300}},
+    {-600, -520, -600, 520, {-300, 0, 150, 300}},
+    {-600, 520, -520, 600, {}},
+    {520, 600, 600, 520, {}},
+    {600, -520, 520, -600, {}},
+    {-520, -600, -600, -520, {}},
+    // The avenues.
+    {-300, -600, -300, 600, {-300, 0, 150, 300}},
+    {0, -600, 0, 600, {-450, -300, 0, 300}},
+    {300, -600, 300, 600, {-300, 0, 300}},
+    {-600, -300, 600, -300, {-300, 0, 150, 300}},
+    {-600, 0, 600, 0, {-300, 0, 300}},
+    {-600, 300, 600, 300, {-300, 0, 300}},
+    // The south dirt yard: a loop with a diagonal across it, two ways in.
+    {0, -450, 50, -450, {}, kTierra},
+    {150, -300, 150, -350, {}, kTierra},
+    {50, -550, 50, -350, {-450}, kTierra},
+    {50, -350, 250, -350, {150}, kTierra},
+    {250, -550, 250, -350, {}, kTierra},
+    {50, -550, 250, -550, {}, kTierra},
+    {50, -550, 250, -350, {}, kTierra},
+    // The west dirt yard: a hexagon between the avenue and the ring.
+    {-300, 150, -360, 150, {}, kTierra},
+    {-540, 150, -600, 150, {}, kTierra},
+};
+constexpr Vector2 kCentroHexagono{-450, 150};
+constexpr float kRadioHexagono = 90;
+
+constexpr Rampa kRampas[] = {{150, -550, true}};
+
+void Tramos(const Via& v, std::vector<Calle>& calles) {
+  const bool en_x = std::fabs(v.x1 - v.x0) >= std::fabs(v.z1 - v.z0);
+  const float a = en_x ? v.x0 : v.z0, b = en_x ? v.x1 : v.z1;
+  std::vector<float> paradas{a};
+  for (float c : v.cortes) {
+    if (c > std::min(a, b) && c < std::max(a, b)) paradas.push_back(c);
+  }
+  std::sort(paradas.begin() + 1, paradas.end(), [&](float p, float q) { return (p < q) == (a < b); });
+  paradas.push_back(b);
+  auto punto = [&](float t) {
+    const float f = (t - a) / (b - a);
+    return Vector2(v.x0 + (v.x1 - v.x0) * f, v.z0 + (v.z1 - v.z0) * f);
+  };
+  for (size_t i = 1; i < paradas.size(); ++i) {
+    const Vector2 p = punto(paradas[i - 1]), q = punto(paradas[i]);
+    calles.push_back({p.x, p.y, q.x, q.y, v.superficie});
+  }
+}
+
+std::vector<Calle> Calles() {
+  std::vector<Calle> calles;
+  for (const Via& v : kVias) Tramos(v, calles);
+  for (int k = 0; k < 6; ++k) {
+    auto vertice = [](int i) {
+      const float a = static_cast<float>(i % 6) * platform::math::kPi / 3;
+      return kCentroHexagono + Vector2(std::cos(a), std::sin(a)) * kRadioHexagono;
+    };
+    const Vector2 p = vertice(k), q = vertice(k + 1);
+    calles.push_back({p.x, p.y, q.x, q.y, kTierra});
+  }
+  return calles;
+}
+
+// ---------------------------------------------------------------- blocks
+
+// A 300 m block between two lines each way, numbered from the south-west corner.
+struct Cuadra {
+  int i, j;
+  float x0() const { return kLineas[i]; }
+  float z0() const { return kLineas[j]; }
+  bool esquina() const { return (i == 0 || i == 3) && (j == 0 || j == 3); }
+  bool tierra() const { return (i == 2 && j == 0) || (i == 0 && j == 2); }
+};
+
+enum class Uso { naves, acopio, tanques };
+
+Uso UsoDe(const Cuadra& c) { return static_cast<Uso>((c.i + 2 * c.j) % 3); }
+
+// Buildings in block coordinates (metres from its south-west corner), all within 60..240 so
+// they keep clear of the roads and of a cut corner.
+struct Pieza {
+  float u0, v0, u1, v1, alto;
+  Estilo estilo;
+  int color;
+};
+
+constexpr Pieza kNaves[] = {
+    {60, 60, 240, 130, 14, Estilo::nave, 0},
+    {60, 165, 170, 240, 10, Estilo::nave, 1},
+    {195, 175, 240, 225, 9, Estilo::oficinas, 2},
+};
+constexpr Pieza kAcopio[] = {
+    {60, 60, 200, 78, 8, Estilo::contenedores, 1},
+    {60, 98, 200, 116, 5, Estilo::contenedores, 3},
+    {60, 155, 240, 240, 12, Estilo::nave, 2},
+    {220, 60, 240, 125, 7, Estilo::oficinas, 4},
+};
+// The tanks stand in a low bund wall with a pump house.
+constexpr Pieza kTanques[] = {
+    {60, 60, 180, 61.5f, 1.2f, Estilo::muro, 1},
+    {60, 198.5f, 180, 200, 1.2f, Estilo::muro, 1},
+    {60, 61.5f, 61.5f, 198.5f, 1.2f, Estilo::muro, 1},
+    {200, 180, 240, 240, 6, Estilo::nave, 3},
+};
+constexpr Vector2 kTanquesEn[] = {{90, 95}, {150, 95}, {90, 165}, {150, 165}};
+constexpr float kRadioTanque = 22;
+constexpr Vector2 kChimeneasEn[] = {{220, 148}};
+constexpr Grua kGruaAcopio = {130, 136, 34, 30, 6};
+
+std::span<const Pieza> Piezas(Uso uso) {
+  switch (uso) {
+    case Uso::naves: return kNaves;
+    case Uso::acopio: return kAcopio;
+    case Uso::tanques: return kTanques;
+  }
+  return {};
+}
+
+std::vector<Cuadra> Cuadras() {
+  std::vector<Cuadra> cuadras;
+  for (int j = 0; j < 4; ++j) {
+    for (int i = 0; i < 4; ++i) cuadras.push_back({i, j});
+  }
+  return cuadras;
+}
+
+// Concrete yards leave a strip of asphalt either side of every road; a corner block keeps
+// clear of the cut corner, a dirt yard is all dirt.
+Zona Patio(const Cuadra& c) {
+  const float margen = c.esquina() ? 50 : 12;
+  return {c.x0() + margen, c.z0() + margen, c.x0() + 300 - margen, c.z0() + 300 - margen,
+          c.tierra() ? Suelo::tierra : Suelo::plaza};
+}
+
+// The boundary: a wall all round, and behind it a row of sheds seen over it.
+void Perimetro(std::vector<Edificio>& edificios) {
+  constexpr float kGrosor = 3, kAltoMuro = 6, kFrente = kMuro + 8, kFondo = kMitad - 4;
+  constexpr std::array<float, 4> kAnchos{60, 45, 80, 50}, kAltos{14, 20, 11, 17};
+  const float fin = kMuro + kGrosor;
+  edificios.push_back({-fin, kMuro, fin, fin, kAltoMuro, Estilo::muro, 0});
+  edificios.push_back({-fin, -fin, fin, -kMuro, kAltoMuro, Estilo::muro, 0});
+  edificios.push_back({kMuro, -kMuro, fin, kMuro, kAltoMuro, Estilo::muro, 0});
+  edificios.push_back({-fin, -kMuro, -kMuro, kMuro, kAltoMuro, Estilo::muro, 0});
+  int turno = 0;
+  for (int lado = 0; lado < 4; ++lado) {
+    // North and south run the whole width; east and west fit between them.
+    const float extremo = lado < 2 ? kFondo : kFrente - 2;
+    const float signo = lado % 2 == 0 ? 1.0f : -1.0f;
+    for (float u = -extremo; u < extremo - 0.01f; ++turno) {
+      const float u1 = std::min(extremo, u + kAnchos[turno % 4]);
+      const float v0 = signo * kFrente, v1 = signo * kFondo;
+      const float a0 = std::min(v0, v1), a1 = std::max(v0, v1);
+      edificios.push_back(lado < 2 ? Edificio{u, a0, u1, a1, kAltos[turno % 4], Estilo::nave, turno}
+                                   : Edificio{a0, u, a1, u1, kAltos[turno % 4], Estilo::nave, turno});
+      u = u1;
+    }
+  }
+}
+
+// Pick-ups on the avenues, half way between junctions.
+constexpr Punto kItems[] = {
+    {-300, -450}, {-300, 450}, {0, -150}, {0, 225}, {300, -450}, {300, 450},
+    {-450, 0},    {450, 0},    {-150, 300}, {450, 300}, {-450, -300}, {225, -300},
+};
+
+struct Tablas {
+  std::vector<Zona> terreno;
+  std::vector<Calle> calles;
+  std::vector<Zona> zonas;
+  std::vector<Edificio> edificios;
+  std::vector<Grua> gruas;
+};
+
+Tablas CrearTablas() {
+  Tablas t;
+  t.terreno.push_back({-kMitad, -kMitad, kMitad, kMitad, Suelo::plaza});
+  t.calles = Calles();
+  for (const Cuadra& c : Cuadras()) {
+    t.zonas.push_back(Patio(c));
+    if (c.tierra()) continue;
+    const Uso uso = UsoDe(c);
+    for (const Pieza& p : Piezas(uso)) {
+      t.edificios.push_back({c.x0() + p.u0, c.z0() + p.v0, c.x0() + p.u1, c.z0() + p.v1, p.alto, p.estilo,
+                             p.color + c.i + c.j});
+    }
+    if (uso == Uso::acopio) {
+      Grua g = kGruaAcopio;
+      g.x += c.x0();
+      g.z += c.z0();
+      t.gruas.push_back(g);
+    }
+  }
+  Perimetro(t.edificios);
+  return t;
+}
+
+// ---------------------------------------------------------------- props
+
+struct Caja {
+  Vector3 centro, tamano;
+};
+
+struct Decorado {
+  std::vector<std::pair<MaterialCiudad, std::shared_ptr<platform::Mesh>>> mallas;
+  std::vector<Caja> muros;
+};
+
+constexpr Color kNeutro{1, 1, 1, 1};
+
+void Chimenea(Vector2 p, MallasPorMaterial& m, Decorado& d) {
+  constexpr float kRadio = 2.6f, kAlto = 48;
+  m[MaterialCiudad::hormigon].Poste({p.x, 0, p.y}, kRadio, kAlto, {0.85f, 0.83f, 0.80f, 1}, 14);
+  constexpr Color kBandas[] = {{0.80f, 0.16f, 0.12f, 1}, {0.95f, 0.95f, 0.92f, 1}, {0.80f, 0.16f, 0.12f, 1}};
+  for (int k = 0; k < 3; ++k) {
+    m[MaterialCiudad::metal].Poste({p.x, kAlto - 9 + 3 * static_cast<float>(k), p.y}, kRadio + 0.1f, 3, kBandas[k], 14);
+  }
+  d.muros.push_back({{p.x, kAlto / 2, p.y}, {2 * kRadio, kAlto, 2 * kRadio}});
+}
+
+void Tanque(Vector2 p, MallasPorMaterial& m, Decorado& d) {
+  constexpr float kAlto = 16;
+  constexpr Color kBlanco{0.88f, 0.88f, 0.86f, 1};
+  m[MaterialCiudad::metal].Poste({p.x, 0, p.y}, kRadioTanque, kAlto, kBlanco, 24);
+  m[MaterialCiudad::metal].Disco(p, kRadioTanque, kAlto, {0.70f, 0.72f, 0.72f, 1}, 1, 24);
+  m[MaterialCiudad::metal].Poste({p.x, kAlto, p.y}, 1.2f, 1.5f, {0.4f, 0.4f, 0.42f, 1}, 8);
+  // A box inside the round wall, so a car meets the tank close to where it is drawn.
+  const float lado = kRadioTanque * 1.6f;
+  d.muros.push_back({{p.x, kAlto / 2, p.y}, {lado, kAlto, lado}});
+}
+
+// Pipes carried over a road on two pairs of portals. `en_x`: the pipes run along x (over a
+// road running along z).
+void PuenteTuberias(Vector2 centro, bool en_x, MallasPorMaterial& m, Decorado& d) {
+  constexpr float kLargo = 40, kAlto = 7, kSoportes[] = {-38, -13, 13, 38};
+  constexpr Color kAcero{0.45f, 0.47f, 0.50f, 1};
+  constexpr Color kTubos[] = {{0.70f, 0.72f, 0.74f, 1}, {0.90f, 0.75f, 0.15f, 1}, {0.30f, 0.50f, 0.35f, 1}};
+  auto punto = [&](float a, float y, float b) {
+    return en_x ? Vector3(centro.x + a, y, centro.y + b) : Vector3(centro.x + b, y, centro.y + a);
+  };
+  auto caja = [&](float a0, float y0, float b0, float a1, float y1, float b1, Color c) {
+    const Vector3 p = punto(a0, y0, b0), q = punto(a1, y1, b1);
+    m[MaterialCiudad::metal].Caja(glm::min(p, q), glm::max(p, q), c, {1, 1});
+  };
+  for (float a : kSoportes) {
+    for (float b : {-1.5f, 1.5f}) {
+      caja(a - 0.3f, 0, b - 0.3f, a + 0.3f, kAlto, b + 0.3f, kAcero);
+      const Vector3 pie = punto(a, kAlto / 2, b);
+      d.muros.push_back({pie, Vector3(0.6f, kAlto, 0.6f)});
+    }
+    caja(a - 0.3f, kAlto - 0.4f, -1.8f, a + 0.3f, kAlto, 1.8f, kAcero);
+  }
+  for (int k = 0; k < 3; ++k) {
+    const float b = -1.1f + 1.1f * static_cast<float>(k);
+    caja(-kLargo, kAlto, b - 0.35f, kLargo, kAlto + 0.7f, b + 0.35f, kTubos[k]);
+  }
+}
+
+constexpr Vector2 kPuentes[] = {{0, 150}, {300, -150}, {-150, 0}, {150, 300}};
+constexpr bool kPuentesEnX[] = {true, true, false, false};
+
+// Two rails on a bed of ballast, level with the ground so cars cross them, and a train
+// standing on them between two avenues.
+void Ferrocarril(MallasPorMaterial& m, Decorado& d) {
+  const float extremo = kMuro;
+  m[MaterialCiudad::hormigon].Franja({-extremo, kVia}, {extremo, kVia}, 3.4f, 0.025f, {0.55f, 0.48f, 0.42f, 1}, 4);
+  for (float lado : {-0.72f, 0.72f}) {
+    m[MaterialCiudad::metal].Franja({-extremo, kVia + lado}, {extremo, kVia + lado}, 0.12f, 0.045f,
+                                    {0.62f, 0.62f, 0.64f, 1}, 1);
+  }
+  constexpr float kDesde = -240, kHasta = -60, kVagon = 14, kHueco = 1;
+  constexpr Color kVagones[] = {{0.55f, 0.22f, 0.16f, 1}, {0.30f, 0.34f, 0.40f, 1}, {0.50f, 0.42f, 0.20f, 1}};
+  int n = 0;
+  for (float x = kDesde; x + kVagon <= kHasta; x += kVagon + kHueco, ++n) {
+    m[MaterialCiudad::chapa].Caja({x, 0.9f, kVia - 1.5f}, {x + kVagon, 4.2f, kVia + 1.5f}, kVagones[n % 3],
+                                  {MaterialesCiudad::Metros(MaterialCiudad::chapa), 3.3f});
+    m[MaterialCiudad::metal].Caja({x + 1, 0, kVia - 1.1f}, {x + kVagon - 1, 0.9f, kVia + 1.1f},
+                                  {0.15f, 0.15f, 0.15f, 1}, {1, 1});
+  }
+  d.muros.push_back({{(kDesde + kHasta) / 2, 2.1f, kVia}, {kHasta - kDesde, 4.2f, 3}});
+}
+
+// A wire fence round a block's yard, open at the corners for the gates.
+void Vallas(const Cuadra& c, MallasPorMaterial& m, Decorado& d) {
+  constexpr float kLinea = 20, kDesde = 50, kHasta = 250, kAlto = 2.2f, kGrosor = 0.1f;
+  constexpr Color kVerde{0.30f, 0.40f, 0.32f, 1};
+  for (float v : {kLinea, 300 - kLinea}) {
+    for (bool en_x : {true, false}) {
+      const Vector3 a = en_x ? Vector3(c.x0() + kDesde, 0, c.z0() + v - kGrosor / 2)
+                             : Vector3(c.x0() + v - kGrosor / 2, 0, c.z0() + kDesde);
+      const Vector3 b = en_x ? Vector3(c.x0() + kHasta, kAlto, c.z0() + v + kGrosor / 2)
+                             : Vector3(c.x0() + v + kGrosor / 2, kAlto, c.z0() + kHasta);
+      m[MaterialCiudad::metal].Caja(a, b, kVerde, {1, 1});
+      d.muros.push_back({(a + b) * 0.5f, b - a});
+    }
+  }
+}
+
+std::shared_ptr<Decorado> CrearDecorado() {
+  auto d = std::make_shared<Decorado>();
+  MallasPorMaterial m("Decorado_Industrial");
+  for (const Cuadra& c : Cuadras()) {
+    if (c.tierra()) continue;
+    const Vector2 origen(c.x0(), c.z0());
+    if (!c.esquina()) Vallas(c, m, *d);
+    if (UsoDe(c) == Uso::naves) {
+      for (Vector2 p : kChimeneasEn) Chimenea(origen + p, m, *d);
+    }
+    if (UsoDe(c) == Uso::tanques) {
+      for (Vector2 p : kTanquesEn) Tanque(origen + p, m, *d);
+    }
+  }
+  for (size_t k = 0; k < std::size(kPuentes); ++k) PuenteTuberias(kPuentes[k], kPuentesEnX[k], m, *d);
+  Ferrocarril(m, *d);
+  m.Terminar([&](MaterialCiudad material, std::shared_ptr<platform::Mesh> malla) {
+    d->mallas.emplace_back(material, std::move(malla));
+  });
+  return d;
+}
+
+// Built on the first scene that shows the zone and shared by every later one.
+const Decorado& ElDecorado() {
+  static const std::shared_ptr<Decorado> decorado = CrearDecorado();
+  return *decorado;
+}
+
+void Decorar(Scene& scene, SceneObject* raiz) {
+  const Decorado& d = ElDecorado();
+  SceneObject* decorado = scene.CreateObject("Decorado", raiz);
+  decorado->transform().SetLocalPosition({0, GestionadorCiudades::kAlturaModulos, 0});
+  for (const auto& [material, malla] : d.mallas) {
+    const auto& m = MaterialesCiudad::Get(material);
+    scene.CreateObject("Malla_" + m->name, decorado)->AddComponent<platform::MeshRenderer>(malla, m, true);
+  }
+  SceneObject* muros = scene.CreateObject("Muros", decorado);
+  muros->SetTag("Muro");
+  for (const Caja& c : d.muros) muros->AddComponent<platform::BoxCollider>(c.tamano, c.centro);
+}
+
+}  // namespace
+
+void MundoIndustrial::Registrar() {
+  static Tablas tablas;
+  static DescripcionModulo descripcion;
+  static bool registrado = false;
+  if (registrado) return;
+  registrado = true;
+  MaterialesCiudad::Registrar();
+  tablas = CrearTablas();
+  descripcion = {tablas.terreno, tablas.calles, tablas.zonas, tablas.edificios, kRampas, {}, tablas.gruas, kItems,
+                 nullptr};
+  ConstructorModulo::Registrar(kPlantilla, "Zona_Industrial", "", descripcion);
+}
+
+SceneObject* MundoIndustrial::Crear(Scene& scene) {
+  Registrar();
+  SceneObject* raiz = scene.CreateObject("EscenarioIndustrial");
+  raiz->AddComponent<RedMundo>()->escenario = TipoEscenarioDesafio::industrial;
+  const Vector3 suelo(0, GestionadorCiudades::kAlturaModulos, 0);
+  if (SceneObject* zona = scene.Instantiate(kPlantilla, suelo, platform::math::Identity())) {
+    zona->transform().SetParent(&raiz->transform());
+  }
+  Decorar(scene, raiz);
+  return raiz;
+}
