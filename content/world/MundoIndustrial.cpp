@@ -46,7 +46,7 @@ struct Via {
 const std::vector<Via> kVias = {
     // The ring, its corners cut.
     {-520, 600, 520, 600, {-300, 0, 300}},
-    {-520, -600, 520, -600, {-300, 0, 300}},
+    {-520, -600, 520, -600, {-300, 0, 100, 200, 300}},
     {600, -520, 600, 520, {-300, 0, 300}},
     {-600, -520, -600, 520, {-300, 0, 150, 300}},
     {-600, 520, -520, 600, {}},
@@ -56,26 +56,25 @@ const std::vector<Via> kVias = {
     // The avenues.
     {-300, -600, -300, 600, {-300, 0, 150, 300}},
     {0, -600, 0, 600, {-450, -300, 0, 300}},
-    {300, -600, 300, 600, {-300, 0, 300}},
-    {-600, -300, 600, -300, {-300, 0, 150, 300}},
-    {-600, 0, 600, 0, {-300, 0, 300}},
-    {-600, 300, 600, 300, {-300, 0, 300}},
-    // The south dirt yard: a loop with a diagonal across it, two ways in.
-    {0, -450, 50, -450, {}, kTierra},
-    {150, -300, 150, -350, {}, kTierra},
-    {50, -550, 50, -350, {-450}, kTierra},
-    {50, -350, 250, -350, {150}, kTierra},
-    {250, -550, 250, -350, {}, kTierra},
-    {50, -550, 250, -550, {}, kTierra},
-    {50, -550, 250, -350, {}, kTierra},
-    // The west dirt yard: a hexagon between the avenue and the ring.
-    {-300, 150, -360, 150, {}, kTierra},
-    {-540, 150, -600, 150, {}, kTierra},
+    {300, -600, 300, 600, {-450, -300, 0, 300}},
+    {-600, -300, 600, -300, {-300, 0, 100, 200, 300}},
+    {-600, 0, 600, 0, {-500, -400, -300, 0, 300}},
+    {-600, 300, 600, 300, {-500, -400, -300, 0, 300}},
+    // The dirt yards: tracks right through them, every crossing with a way on in each
+    // direction, so a course that goes in always comes out. South: a grid of three by three.
+    {0, -450, 300, -450, {100, 200}, kTierra},
+    {100, -600, 100, -300, {-450}, kTierra},
+    {200, -600, 200, -300, {-450}, kTierra},
+    // West: two tracks across and a zig-zag between them.
+    {-400, 0, -400, 300, {150}, kTierra},
+    {-500, 0, -500, 300, {150}, kTierra},
+    {-300, 150, -400, 150, {}, kTierra},
+    {-400, 150, -450, 185, {}, kTierra},
+    {-450, 185, -500, 150, {}, kTierra},
+    {-500, 150, -600, 150, {}, kTierra},
 };
-constexpr Vector2 kCentroHexagono{-450, 150};
-constexpr float kRadioHexagono = 90;
 
-constexpr Rampa kRampas[] = {{150, -550, true}};
+constexpr Rampa kRampas[] = {{150, -450, true}};
 
 void Tramos(const Via& v, std::vector<Calle>& calles) {
   const bool en_x = std::fabs(v.x1 - v.x0) >= std::fabs(v.z1 - v.z0);
@@ -99,14 +98,6 @@ void Tramos(const Via& v, std::vector<Calle>& calles) {
 std::vector<Calle> Calles() {
   std::vector<Calle> calles;
   for (const Via& v : kVias) Tramos(v, calles);
-  for (int k = 0; k < 6; ++k) {
-    auto vertice = [](int i) {
-      const float a = static_cast<float>(i % 6) * platform::math::kPi / 3;
-      return kCentroHexagono + Vector2(std::cos(a), std::sin(a)) * kRadioHexagono;
-    };
-    const Vector2 p = vertice(k), q = vertice(k + 1);
-    calles.push_back({p.x, p.y, q.x, q.y, kTierra});
-  }
   return calles;
 }
 

@@ -1,7 +1,7 @@
 // The industrial zone of the race scene, an authored world: a 1.34 km square estate closed
 // by a concrete wall with sheds behind it, a ring road with cut corners and a grid of
-// avenues 300 m apart, two dirt yards with their own tracks (a loop with a diagonal and a
-// jump ramp, and a hexagon), and in the blocks factory halls, chimneys, tank farms, stock
+// avenues 300 m apart, two dirt yards crossed by tracks (one with a jump ramp, one with a
+// zig-zag), and in the blocks factory halls, chimneys, tank farms, stock
 // yards, fences, pipe bridges over the avenues and a rail line with a standing train. The
 // ground, roads and buildings are one ConstructorModulo template; the props that template
 // does not know are one mesh per material, built once and shared.

@@ -1,5 +1,5 @@
-// Challenge courses laid on the three generated maps, built whole as the race scene builds
-// them, and the object-group component that puts a course into the scene.
+// Challenge courses laid on the three generated maps and the industrial zone, built whole as
+// the race scene builds them, and the object-group component that puts a course into the scene.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/world/MundoIndustrial.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Transform.h"
@@ -17,6 +18,7 @@
 #include "tests/world/EscenaMundo.h"
 #include "world/GestionadorCiudades.h"
 #include "world/RecorridoDesafio.h"
+#include "world/RedMundo.h"
 #include "world/TrazadoRecorrido.h"
 
 using platform::Scene;
@@ -29,7 +31,13 @@ constexpr Vector3 kOjos{0, 1.5f, 0};  // a driver's line of sight above the road
 constexpr float kEnLinea = 0.05f;     // on a centre line
 
 using mundo::Escenario;
-using mundo::kEscenarios;
+
+// The generated maps and the authored industrial zone, each on its own road network.
+const std::vector<Escenario> kMapas = [] {
+  std::vector<Escenario> mapas(std::begin(mundo::kEscenarios), std::end(mundo::kEscenarios));
+  mapas.push_back({"industrial_zone", TipoEscenarioDesafio::industrial});
+  return mapas;
+}();
 
 struct Desafio {
   TipoClase clase;
@@ -66,12 +74,20 @@ class RecorridoTest : public ::testing::TestWithParam<Escenario> {
   void SetUp() override {
     VariablesGlobales::tipo_modo_desafio = TipoModoDesafio::libre;
     VariablesGlobales::tipo_escenario_modo_libre = GetParam().tipo;
-    escena.Cargar([&](Scene& scene) { mundo = MundoGenerado::Crear(scene); });
+    SceneObject* industrial = nullptr;
+    escena.Cargar([&](Scene& scene) {
+      mundo = MundoGenerado::Crear(scene);
+      industrial = MundoIndustrial::Crear(scene);
+    });
     // Only the chosen scenario's root stays shown, as the race scene's environment leaves it.
+    const bool generado = GetParam().tipo != TipoEscenarioDesafio::industrial;
     SceneObject* raices[] = {mundo.escenario_ciudad, mundo.escenario_ciudad_esqueleto,
                              mundo.escenario_deposito_contenedores};
-    for (SceneObject* raiz : raices) raiz->SetActive(&raiz->transform() == mundo.gestionador->RaizEscenario());
-    red = mundo.gestionador->GetRedViaria();
+    for (SceneObject* raiz : raices) {
+      raiz->SetActive(generado && &raiz->transform() == mundo.gestionador->RaizEscenario());
+    }
+    industrial->SetActive(!generado);
+    red = RedMundo::DelEscenario(GetParam().tipo, mundo.gestionador);
   }
 
   Recorrido Trazar(const Desafio& d) const { return TrazadoRecorrido::TrazarDesafio(red, d.clase, d.indice); }
@@ -245,7 +261,7 @@ TEST_P(RecorridoTest, RacesStartOnAGridAndFreeModeOnALongStraight) {
   EXPECT_TRUE(libre.checkpoints.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Mapas, RecorridoTest, ::testing::ValuesIn(kEscenarios),
+INSTANTIATE_TEST_SUITE_P(Mapas, RecorridoTest, ::testing::ValuesIn(kMapas),
                          [](const ::testing::TestParamInfo<Escenario>& p) { return std::string(p.param.nombre); });
 
 // The challenge's object group as the race scene holds it: switched off until the
@@ -263,6 +279,10 @@ const Grupo kGrupos[] = {
     {"free drive in the skeleton city", TipoModoDesafio::libre, TipoClase::uno, -1,
      TipoEscenarioDesafio::ciudad_esqueleto, true},
     {"time trial in the industrial zone", TipoModoDesafio::objetivo_cronometrado, TipoClase::uno, 1,
+     TipoEscenarioDesafio::ciudad, true},
+    {"free drive in the industrial zone", TipoModoDesafio::libre, TipoClase::uno, -1,
+     TipoEscenarioDesafio::industrial, true},
+    {"race at the airport, which has no roads yet", TipoModoDesafio::versus, TipoClase::dos, 2,
      TipoEscenarioDesafio::ciudad, false},
 };
 
@@ -285,6 +305,7 @@ TEST(RecorridoDesafioTest, PlacesTheGroupBeforeItsCheckpointsAreBuilt) {
     GestionCheckPoints* checkpoints = nullptr;
     escena.Cargar([&](Scene& scene) {
       const MundoGenerado m = MundoGenerado::Crear(scene);
+      MundoIndustrial::Crear(scene);
       grupo = scene.CreateObject("Grupo");
       grupo->SetActive(false);
       recorrido = grupo->AddComponent<RecorridoDesafio>();
@@ -317,11 +338,12 @@ TEST(RecorridoDesafioTest, PlacesTheGroupBeforeItsCheckpointsAreBuilt) {
     }
     ASSERT_FALSE(r.checkpoints.empty());
     ASSERT_EQ(checkpoints->GetNumeroCheckPoints(), static_cast<int>(r.checkpoints.size()));
+    const char* puerta = g.modo == TipoModoDesafio::versus ? kPuertaVersus : kPuerta;
     int puertas = 0;
     for (const platform::Transform* hijo : checkpoints->transform().Children()) {
-      puertas += hijo->object().Name() == kPuertaVersus;
+      puertas += hijo->object().Name() == puerta;
     }
-    EXPECT_EQ(puertas, checkpoints->GetNumeroCheckPoints()) << "one race gate per checkpoint, under the manager";
+    EXPECT_EQ(puertas, checkpoints->GetNumeroCheckPoints()) << "one gate of the mode per checkpoint, under the manager";
     for (size_t k = 0; k < r.checkpoints.size(); ++k) {
       ASSERT_NE(checkpoints->GetCheckPoints()[k], nullptr);
       EXPECT_LT(glm::length(checkpoints->GetCheckPoints()[k]->transform().Position() - r.checkpoints[k].posicion),
