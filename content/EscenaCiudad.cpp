@@ -36,6 +36,7 @@
 #include "vehicle/SistemaVoltearCoche.h"
 #include "world/ConfiguracionRenderSetting.h"
 #include "world/RecorridoDesafio.h"
+#include "world/RedMundo.h"
 
 using platform::Scene;
 using platform::SceneObject;
@@ -152,6 +153,9 @@ void Construir(Scene& scene) {
   // The city is built as it wakes, before anything below looks at the world.
   const MundoGenerado mundo = MundoGenerado::Crear(scene);
   SceneObject* industrial = MundoIndustrial::Crear(scene);
+  // The street furniture stands on the generated map's streets: a world of its own would
+  // have traffic lights in its yards.
+  if (RedMundo::Buscar(RedMundo::EscenarioActual())) mundo.elementos_ciudad->SetActive(false);
   Sonido(scene, "EfectoHUD", sonidos::kEfectoHUD, false);
   const HUDControlesCoche controles = HUDControlesCoche::Crear(scene);
   SceneObject* game_logic = CrearGameLogic(scene, controles);

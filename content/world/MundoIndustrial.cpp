@@ -31,7 +31,7 @@ constexpr float kMuro = MundoIndustrial::kMuro;
 constexpr float kMitad = MundoIndustrial::kMitad;
 constexpr float kChaflan = 80;                            // the ring's cut corners, along each side
 constexpr float kLineas[] = {-600, -300, 0, 300, 600};   // the ring's sides and the avenues, both ways
-constexpr float kVia = -270;                              // the rail line runs along this z
+constexpr float kVia = -272;                              // the rail line runs along this z
 constexpr TipoSuperficie kTierra = TipoSuperficie::tierra;
 
 // ---------------------------------------------------------------- roads
@@ -110,14 +110,20 @@ struct Cuadra {
   float z0() const { return kLineas[j]; }
   bool esquina() const { return (i == 0 || i == 3) && (j == 0 || j == 3); }
   bool tierra() const { return (i == 2 && j == 0) || (i == 0 && j == 2); }
+  // A point of the block's layout: spread toward the roads, except in a corner block,
+  // which keeps clear of the cut corner.
+  Vector2 En(Vector2 local) const {
+    const float escala = esquina() ? 1 : 1.25f;
+    return Vector2(x0(), z0()) + Vector2(150) + (local - Vector2(150)) * escala;
+  }
 };
 
 enum class Uso { naves, acopio, tanques };
 
 Uso UsoDe(const Cuadra& c) { return static_cast<Uso>((c.i + 2 * c.j) % 3); }
 
-// Buildings in block coordinates (metres from its south-west corner), all within 60..240 so
-// they keep clear of the roads and of a cut corner.
+// Buildings in block coordinates (metres from its south-west corner), all within 60..240
+// before Cuadra::En spreads them.
 struct Pieza {
   float u0, v0, u1, v1, alto;
   Estilo estilo;
@@ -145,6 +151,9 @@ constexpr Pieza kTanques[] = {
 constexpr Vector2 kTanquesEn[] = {{90, 95}, {150, 95}, {90, 165}, {150, 165}};
 constexpr float kRadioTanque = 22;
 constexpr Vector2 kChimeneasEn[] = {{220, 148}};
+// Behind the wall, rising out of the sheds: the skyline seen from the ring road.
+constexpr Vector2 kChimeneasFuera[] = {{-450, 652}, {150, 652}, {652, 350}, {652, -250},
+                                       {-300, -652}, {400, -652}, {-652, -100}, {-652, 420}};
 constexpr Grua kGruaAcopio = {130, 136, 34, 30, 6};
 
 std::span<const Pieza> Piezas(Uso uso) {
@@ -220,13 +229,14 @@ Tablas CrearTablas() {
     if (c.tierra()) continue;
     const Uso uso = UsoDe(c);
     for (const Pieza& p : Piezas(uso)) {
-      t.edificios.push_back({c.x0() + p.u0, c.z0() + p.v0, c.x0() + p.u1, c.z0() + p.v1, p.alto, p.estilo,
-                             p.color + c.i + c.j});
+      const Vector2 a = c.En({p.u0, p.v0}), b = c.En({p.u1, p.v1});
+      t.edificios.push_back({a.x, a.y, b.x, b.y, p.alto, p.estilo, p.color + c.i + c.j});
     }
     if (uso == Uso::acopio) {
       Grua g = kGruaAcopio;
-      g.x += c.x0();
-      g.z += c.z0();
+      const Vector2 mastil = c.En({g.x, g.z});
+      g.x = mastil.x;
+      g.z = mastil.y;
       t.gruas.push_back(g);
     }
   }
@@ -247,14 +257,14 @@ struct Decorado {
 
 constexpr Color kNeutro{1, 1, 1, 1};
 
-void Chimenea(Vector2 p, MallasPorMaterial& m, Decorado& d) {
-  constexpr float kRadio = 2.6f, kAlto = 48;
-  m[MaterialCiudad::hormigon].Poste({p.x, 0, p.y}, kRadio, kAlto, {0.85f, 0.83f, 0.80f, 1}, 14);
+void Chimenea(Vector2 p, float alto, MallasPorMaterial& m, Decorado& d) {
+  const float radio = alto / 18;
+  m[MaterialCiudad::hormigon].Poste({p.x, 0, p.y}, radio, alto, {0.85f, 0.83f, 0.80f, 1}, 14);
   constexpr Color kBandas[] = {{0.80f, 0.16f, 0.12f, 1}, {0.95f, 0.95f, 0.92f, 1}, {0.80f, 0.16f, 0.12f, 1}};
   for (int k = 0; k < 3; ++k) {
-    m[MaterialCiudad::metal].Poste({p.x, kAlto - 9 + 3 * static_cast<float>(k), p.y}, kRadio + 0.1f, 3, kBandas[k], 14);
+    m[MaterialCiudad::metal].Poste({p.x, alto - 9 + 3 * static_cast<float>(k), p.y}, radio + 0.1f, 3, kBandas[k], 14);
   }
-  d.muros.push_back({{p.x, kAlto / 2, p.y}, {2 * kRadio, kAlto, 2 * kRadio}});
+  d.muros.push_back({{p.x, alto / 2, p.y}, {2 * radio, alto, 2 * radio}});
 }
 
 void Tanque(Vector2 p, MallasPorMaterial& m, Decorado& d) {
@@ -271,7 +281,7 @@ void Tanque(Vector2 p, MallasPorMaterial& m, Decorado& d) {
 // Pipes carried over a road on two pairs of portals. `en_x`: the pipes run along x (over a
 // road running along z).
 void PuenteTuberias(Vector2 centro, bool en_x, MallasPorMaterial& m, Decorado& d) {
-  constexpr float kLargo = 40, kAlto = 7, kSoportes[] = {-38, -13, 13, 38};
+  constexpr float kLargo = 32, kAlto = 7, kSoportes[] = {-28, -13, 13, 28};
   constexpr Color kAcero{0.45f, 0.47f, 0.50f, 1};
   constexpr Color kTubos[] = {{0.70f, 0.72f, 0.74f, 1}, {0.90f, 0.75f, 0.15f, 1}, {0.30f, 0.50f, 0.35f, 1}};
   auto punto = [&](float a, float y, float b) {
@@ -340,15 +350,15 @@ std::shared_ptr<Decorado> CrearDecorado() {
   MallasPorMaterial m("Decorado_Industrial");
   for (const Cuadra& c : Cuadras()) {
     if (c.tierra()) continue;
-    const Vector2 origen(c.x0(), c.z0());
     if (!c.esquina()) Vallas(c, m, *d);
     if (UsoDe(c) == Uso::naves) {
-      for (Vector2 p : kChimeneasEn) Chimenea(origen + p, m, *d);
+      for (Vector2 p : kChimeneasEn) Chimenea(c.En(p), 48, m, *d);
     }
     if (UsoDe(c) == Uso::tanques) {
-      for (Vector2 p : kTanquesEn) Tanque(origen + p, m, *d);
+      for (Vector2 p : kTanquesEn) Tanque(c.En(p), m, *d);
     }
   }
+  for (Vector2 p : kChimeneasFuera) Chimenea(p, 62, m, *d);
   for (size_t k = 0; k < std::size(kPuentes); ++k) PuenteTuberias(kPuentes[k], kPuentesEnX[k], m, *d);
   Ferrocarril(m, *d);
   m.Terminar([&](MaterialCiudad material, std::shared_ptr<platform::Mesh> malla) {

@@ -46,6 +46,7 @@
 #include "tests/state/EstadoGlobalGuardado.h"
 #include "vehicle/ControlSonidosPlayer.h"
 #include "world/GestionadorCiudades.h"
+#include "world/RedMundo.h"
 #include "world/RedViaria.h"
 
 namespace fs = std::filesystem;
@@ -79,6 +80,10 @@ constexpr Partida kPartidas[] = {
     {"time trial dos 3, depot", TipoModoDesafio::objetivo_cronometrado, TipoClase::dos, 3,
      TipoEscenarioDesafio::deposito_contenedores},
     {"race uno 2, city", TipoModoDesafio::versus, TipoClase::uno, 2, TipoEscenarioDesafio::ciudad},
+    {"free drive, industrial zone", TipoModoDesafio::libre, TipoClase::uno, 0, TipoEscenarioDesafio::industrial},
+    {"time trial uno 1, industrial zone", TipoModoDesafio::objetivo_cronometrado, TipoClase::uno, 1,
+     TipoEscenarioDesafio::industrial},
+    {"race uno 4, industrial zone", TipoModoDesafio::versus, TipoClase::uno, 4, TipoEscenarioDesafio::industrial},
 };
 
 class EscenaCiudadTest : public ::testing::Test {
@@ -140,7 +145,9 @@ TEST_F(EscenaCiudadTest, EachPlayStandsTheCarOnTheChosenMapsRoadsWithItsCourse) 
     const SceneObject* coche = Objects::FindWithTag("Player");
     ASSERT_NE(coche, nullptr);
     const auto* ciudades = Buscar("GestionadorCiudades")->GetComponent<GestionadorCiudades>();
-    const RedViaria red = ciudades->GetRedViaria();
+    const RedViaria red = RedMundo::DelEscenario(p.escenario, ciudades);
+    // The street furniture belongs to the generated map's streets.
+    EXPECT_EQ(Activo("ElementosCiudad"), RedMundo::Buscar(p.escenario) == nullptr);
     const Vector3 en = coche->transform().Position();
     const Vector3 camino = red.PuntoMasCercano(en);
     EXPECT_LT(glm::distance(Vector2(en.x, en.z), Vector2(camino.x, camino.z)), 8.0f) << "on a road";
