@@ -18,8 +18,10 @@ class GestionadorCiudades;
 
 class PlanoMiniMapaCiudad : public platform::Component {
  public:
-  // Ground shown round the ring road: the perimeter's wall of buildings and a strip beyond.
-  static constexpr float kMargen = 60;
+  // Ground drawn round the ring road. The map shows 300 m either side of the car, up to
+  // 425 m to a corner when it turns, and the car gets no further out than the perimeter's
+  // wall: so far the plate never shows its edge.
+  static constexpr float kMargen = 430;
 
   GestionadorCiudades* ciudades = nullptr;
   std::shared_ptr<platform::Material> base_minimap;  // the minimap's base material
