@@ -1,6 +1,6 @@
 // The minimap's base picture of a world, drawn from its road network: light roads as wide
-// as their asphalt on the dark blocks they enclose, a darker ground round them and a rim
-// at the world's edge, north (+z) up. Shown on a flat plate hung over the world on a layer
+// as their asphalt (dirt tracks sandy) on the dark blocks they enclose, a rim round the
+// built-up ground and a darker ground beyond, north (+z) up. Shown on a flat plate hung over the world on a layer
 // only the minimap camera draws, so the heading-up map turns over the plan as it turns
 // over the streets.
 #pragma once

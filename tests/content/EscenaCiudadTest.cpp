@@ -201,6 +201,11 @@ TEST_F(EscenaCiudadTest, TheMinimapShowsThePlanOfTheChosenMapWithTheCarOnItsRoad
     const auto* mapa = Buscar("CamaraMiniMapa")->GetComponent<platform::Camera>();
     EXPECT_NE((mapa->culling_mask >> placa->Layer()) & 1u, 0u);
     EXPECT_EQ((platform::Camera::Main()->culling_mask >> placa->Layer()) & 1u, 0u);
+    float techo = 0;
+    for (const auto* r : placa->transform().Parent()->object().GetComponentsInChildren<platform::MeshRenderer>()) {
+      if (r != placa->GetComponent<platform::MeshRenderer>()) techo = std::max(techo, r->WorldBounds().max.y);
+    }
+    EXPECT_LT(techo, placa_mundo.min.y) << "no roof pokes through the plan";
     const float flecha = Buscar("MarcadorPlayerMiniMapa")->transform().Position().y;
     EXPECT_LT(placa_mundo.max.y, flecha);
     EXPECT_LT(flecha, mapa->transform().Position().y);
