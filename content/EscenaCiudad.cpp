@@ -35,6 +35,7 @@
 #include "state/Tipos.h"
 #include "vehicle/SistemaVoltearCoche.h"
 #include "world/ConfiguracionRenderSetting.h"
+#include "world/PlanoMiniMapaCiudad.h"
 #include "world/RecorridoDesafio.h"
 #include "world/RedMundo.h"
 
@@ -95,11 +96,17 @@ void CrearDesafios(Scene& scene, GestionadorDesafios& desafios, GestionadorCiuda
   }
 }
 
-// The minimap films the world itself from above, so nothing draws this base material: the
-// environment still names the scenario's picture on it, and no pixels stand behind the names.
-void CrearMiniMapa(GestionadorDesafios& desafios) {
+// The minimap shows its scenario's plan on a plate over the world, painted with this base
+// material; the generated maps' plan is drawn once the city is built, before the
+// environment puts it on the material. The authored worlds bring no plan yet: there the
+// map films the world itself.
+void CrearMiniMapa(PlanoMiniMapaCiudad& plano, GestionadorDesafios& desafios, GestionadorCiudades* ciudades) {
   desafios.base_minimap = std::make_shared<platform::Material>("BaseMinimap");
-  desafios.textura_ciudad = {"Minimap/Ciudad", 0, 0};
+  desafios.base_minimap->shading = platform::Material::Shading::unlit;
+  plano.ciudades = ciudades;
+  plano.base_minimap = desafios.base_minimap;
+  plano.textura = &desafios.textura_ciudad;
+  plano.capa = HUDCarrera::kCapaMiniMapa;
   desafios.textura_industrial = {"Minimap/Industrial", 0, 0};
   desafios.textura_aeropuerto = {"Minimap/Aeropuerto", 0, 0};
   desafios.textura_puerto = {"Minimap/Puerto", 0, 0};
@@ -118,14 +125,17 @@ void CrearGruposIA(Scene& scene, GestionadorDesafios& desafios) {
 
 void CrearEntorno(Scene& scene, const MundoGenerado& mundo, SceneObject* industrial, SceneObject* game_logic,
                   const HUDCarrera& hud) {
-  auto* desafios = scene.CreateObject("GestionadorDesafios")->AddComponent<GestionadorDesafios>();
+  SceneObject* entorno = scene.CreateObject("GestionadorDesafios");
+  // The plan wakes first: it is drawn before the environment shows it.
+  PlanoMiniMapaCiudad* plano = entorno->AddComponent<PlanoMiniMapaCiudad>();
+  auto* desafios = entorno->AddComponent<GestionadorDesafios>();
   desafios->escenario_ciudad = mundo.escenario_ciudad;
   desafios->escenario_ciudad_esqueleto = mundo.escenario_ciudad_esqueleto;
   desafios->escenario_deposito_contenedores = mundo.escenario_deposito_contenedores;
   desafios->escenario_puerto = scene.CreateObject(kEscenarioPuerto);
   desafios->escenario_industrial = industrial;
   desafios->escenario_aeropuerto = scene.CreateObject(kEscenarioAeropuerto);
-  CrearMiniMapa(*desafios);
+  CrearMiniMapa(*plano, *desafios, mundo.gestionador);
   CrearGruposIA(scene, *desafios);
   CrearDesafios(scene, *desafios, mundo.gestionador);
   auto* modo = game_logic->AddComponent<GestionadorModoJuego>();

@@ -30,6 +30,7 @@
 #include "platform/overlay/ScreenText.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Objects.h"
@@ -40,12 +41,15 @@
 #include "platform/store/Preferences.h"
 #include "race/GameLogic.h"
 #include "race/GestionCheckPoints.h"
+#include "race/GestionadorDesafios.h"
 #include "state/VariablesGlobales.h"
 #include "state/VariablesGlobalesCoches.h"
 #include "tests/content/Programa.h"
 #include "tests/state/EstadoGlobalGuardado.h"
+#include "tests/world/VistaPlanoMiniMapa.h"
 #include "vehicle/ControlSonidosPlayer.h"
 #include "world/GestionadorCiudades.h"
+#include "world/PlanoMiniMapa.h"
 #include "world/RedMundo.h"
 #include "world/RedViaria.h"
 
@@ -173,6 +177,45 @@ TEST_F(EscenaCiudadTest, EachPlayStandsTheCarOnTheChosenMapsRoadsWithItsCourse) 
     Hasta(kSalida + 0.5);
     EXPECT_EQ(gui->hud_crono->object().ActiveInHierarchy(), p.modo == TipoModoDesafio::objetivo_cronometrado)
         << "only the time trial counts down";
+  }
+}
+
+// The minimap shows the chosen map's plan, drawn from its roads once the map is built: the
+// car starts on asphalt in it and past the perimeter lies bare ground, on a plate hung
+// between the roofs and the player's arrow that only the map camera draws.
+TEST_F(EscenaCiudadTest, TheMinimapShowsThePlanOfTheChosenMapWithTheCarOnItsRoads) {
+  for (int i = 0; i < 3; ++i) {
+    const Partida& p = kPartidas[i];
+    SCOPED_TRACE(p.nombre);
+    Cargar(p);
+    Hasta(1);
+    const SceneObject* placa = Buscar("PlanoMiniMapa");
+    ASSERT_NE(placa, nullptr);
+    EXPECT_TRUE(placa->ActiveInHierarchy());
+    EXPECT_EQ(placa->transform().Parent(), &Buscar(kRaices[static_cast<int>(p.escenario)])->transform());
+    const auto* desafios = Buscar("GestionadorDesafios")->GetComponent<GestionadorDesafios>();
+    EXPECT_EQ(desafios->base_minimap->GetTexture(), desafios->textura_ciudad);
+
+    const Vector3 coche = Objects::FindWithTag("Player")->transform().Position();
+    const std::optional<platform::Color> bajo_coche = mundo::ColorEnPlaca(*placa, coche);
+    ASSERT_TRUE(bajo_coche.has_value());
+    EXPECT_TRUE(mundo::MismoColor(*bajo_coche, PlanoMiniMapa::kAsfalto));
+    const platform::Bounds placa_mundo = placa->GetComponent<platform::MeshRenderer>()->WorldBounds();
+    const std::optional<platform::Color> fuera = mundo::ColorEnPlaca(*placa, placa_mundo.min + Vector3(10, 0, 10));
+    ASSERT_TRUE(fuera.has_value());
+    EXPECT_TRUE(mundo::MismoColor(*fuera, PlanoMiniMapa::kSuelo));
+
+    const auto* mapa = Buscar("CamaraMiniMapa")->GetComponent<platform::Camera>();
+    EXPECT_NE((mapa->culling_mask >> placa->Layer()) & 1u, 0u);
+    EXPECT_EQ((platform::Camera::Main()->culling_mask >> placa->Layer()) & 1u, 0u);
+    float techo = 0;
+    for (const auto* r : placa->transform().Parent()->object().GetComponentsInChildren<platform::MeshRenderer>()) {
+      if (r != placa->GetComponent<platform::MeshRenderer>()) techo = std::max(techo, r->WorldBounds().max.y);
+    }
+    EXPECT_LT(techo, placa_mundo.min.y) << "no roof pokes through the plan";
+    const float flecha = Buscar("MarcadorPlayerMiniMapa")->transform().Position().y;
+    EXPECT_LT(placa_mundo.max.y, flecha);
+    EXPECT_LT(flecha, mapa->transform().Position().y);
   }
 }
 
