@@ -35,6 +35,7 @@
 #include "state/Tipos.h"
 #include "vehicle/SistemaVoltearCoche.h"
 #include "world/ConfiguracionRenderSetting.h"
+#include "world/PlanoMiniMapa.h"
 #include "world/PlanoMiniMapaCiudad.h"
 #include "world/RecorridoDesafio.h"
 #include "world/RedMundo.h"
@@ -98,9 +99,10 @@ void CrearDesafios(Scene& scene, GestionadorDesafios& desafios, GestionadorCiuda
 
 // The minimap shows its scenario's plan on a plate over the world, painted with this base
 // material; the generated maps' plan is drawn once the city is built, before the
-// environment puts it on the material. The authored worlds bring no plan yet: there the
-// map films the world itself.
-void CrearMiniMapa(PlanoMiniMapaCiudad& plano, GestionadorDesafios& desafios, GestionadorCiudades* ciudades) {
+// environment puts it on the material, an authored world's when it is played. The worlds
+// still to come bring no plan: there the map films the world itself.
+void CrearMiniMapa(Scene& scene, PlanoMiniMapaCiudad& plano, GestionadorDesafios& desafios,
+                   GestionadorCiudades* ciudades, SceneObject* industrial) {
   desafios.base_minimap = std::make_shared<platform::Material>("BaseMinimap");
   desafios.base_minimap->shading = platform::Material::Shading::unlit;
   plano.ciudades = ciudades;
@@ -108,6 +110,12 @@ void CrearMiniMapa(PlanoMiniMapaCiudad& plano, GestionadorDesafios& desafios, Ge
   plano.textura = &desafios.textura_ciudad;
   plano.capa = HUDCarrera::kCapaMiniMapa;
   desafios.textura_industrial = {"Minimap/Industrial", 0, 0};
+  if (industrial && RedMundo::EscenarioActual() == TipoEscenarioDesafio::industrial) {
+    const RedViaria red = RedViaria::Desde(industrial->transform());
+    desafios.textura_industrial =
+        PlanoMiniMapa::Colocar(scene, industrial->transform(), red, PlanoMiniMapa::Abarcar(red, PlanoMiniMapaCiudad::kMargen),
+                               "Minimap/Industrial", desafios.base_minimap, HUDCarrera::kCapaMiniMapa);
+  }
   desafios.textura_aeropuerto = {"Minimap/Aeropuerto", 0, 0};
   desafios.textura_puerto = {"Minimap/Puerto", 0, 0};
 }
@@ -135,7 +143,7 @@ void CrearEntorno(Scene& scene, const MundoGenerado& mundo, SceneObject* industr
   desafios->escenario_puerto = scene.CreateObject(kEscenarioPuerto);
   desafios->escenario_industrial = industrial;
   desafios->escenario_aeropuerto = scene.CreateObject(kEscenarioAeropuerto);
-  CrearMiniMapa(*plano, *desafios, mundo.gestionador);
+  CrearMiniMapa(scene, *plano, *desafios, mundo.gestionador, industrial);
   CrearGruposIA(scene, *desafios);
   CrearDesafios(scene, *desafios, mundo.gestionador);
   auto* modo = game_logic->AddComponent<GestionadorModoJuego>();

@@ -184,7 +184,7 @@ TEST_F(EscenaCiudadTest, EachPlayStandsTheCarOnTheChosenMapsRoadsWithItsCourse) 
 // car starts on asphalt in it and past the perimeter lies bare ground, on a plate hung
 // between the roofs and the player's arrow that only the map camera draws.
 TEST_F(EscenaCiudadTest, TheMinimapShowsThePlanOfTheChosenMapWithTheCarOnItsRoads) {
-  for (int i = 0; i < 3; ++i) {
+  for (int i : {0, 1, 2, 7}) {  // the free drives of the generated maps and of the industrial zone
     const Partida& p = kPartidas[i];
     SCOPED_TRACE(p.nombre);
     Cargar(p);
@@ -194,7 +194,9 @@ TEST_F(EscenaCiudadTest, TheMinimapShowsThePlanOfTheChosenMapWithTheCarOnItsRoad
     EXPECT_TRUE(placa->ActiveInHierarchy());
     EXPECT_EQ(placa->transform().Parent(), &Buscar(kRaices[static_cast<int>(p.escenario)])->transform());
     const auto* desafios = Buscar("GestionadorDesafios")->GetComponent<GestionadorDesafios>();
-    EXPECT_EQ(desafios->base_minimap->GetTexture(), desafios->textura_ciudad);
+    EXPECT_EQ(desafios->base_minimap->GetTexture(), p.escenario == TipoEscenarioDesafio::industrial
+                                                         ? desafios->textura_industrial
+                                                         : desafios->textura_ciudad);
 
     const Vector3 coche = Objects::FindWithTag("Player")->transform().Position();
     const std::optional<platform::Color> bajo_coche = mundo::ColorEnPlaca(*placa, coche);
