@@ -15,28 +15,48 @@ Lienzo::Lienzo(int ancho, int alto)
 
 void Lienzo::Pintar(const Forma& forma, Color color) { PintarDegradado(forma, color, color); }
 
+namespace {
+
+// The pixels from..to (past the last) whose centres may lie between a and b, within 0..n.
+struct Tramo {
+  Tramo(float a, float b, int n) : desde(En(std::floor(a), n)), hasta(En(std::ceil(b), n)) {}
+  static int En(float v, int n) { return static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(n))); }
+  int desde, hasta;
+};
+
+// Straight (not premultiplied) alpha, "over", on the pixel's bytes.
+void Mezclar(uint8_t* pixel, Color color, float cobertura) {
+  using platform::TextureImage;
+  const float fondo_a = TextureImage::ChannelValue(pixel[3]);
+  const float a = color.a * cobertura;
+  const float salida = a + fondo_a * (1 - a);
+  if (salida <= 0) return;
+  auto canal = [&](float c, uint8_t& f) {
+    f = TextureImage::ChannelByte((c * a + TextureImage::ChannelValue(f) * fondo_a * (1 - a)) / salida);
+  };
+  canal(color.r, pixel[0]);
+  canal(color.g, pixel[1]);
+  canal(color.b, pixel[2]);
+  pixel[3] = TextureImage::ChannelByte(salida);
+}
+
+}  // namespace
+
+// Only the pixels in the shape's box are asked; outside it the shape covers nothing.
 void Lienzo::PintarDegradado(const Forma& forma, Color arriba, Color abajo) {
   const float alto = static_cast<float>(std::max(1, Alto() - 1));
-  for (int y = 0; y < Alto(); ++y) {
+  const Tramo columnas(forma.caja.x0, forma.caja.x1, Ancho()), filas(forma.caja.y0, forma.caja.y1, Alto());
+  for (int y = filas.desde; y < filas.hasta; ++y) {
     const float t = static_cast<float>(y) / alto;
     const Color c{platform::math::Lerp(arriba.r, abajo.r, t), platform::math::Lerp(arriba.g, abajo.g, t),
                   platform::math::Lerp(arriba.b, abajo.b, t), platform::math::Lerp(arriba.a, abajo.a, t)};
-    for (int x = 0; x < Ancho(); ++x) {
-      const float d = forma(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+    uint8_t* fila = imagen_->rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(Ancho()) * 4;
+    for (int x = columnas.desde; x < columnas.hasta; ++x) {
+      const float d = forma.distancia(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
       const float cobertura = std::clamp(0.5f - d, 0.0f, 1.0f);
-      if (cobertura > 0) Mezclar(x, y, c, cobertura);
+      if (cobertura > 0) Mezclar(fila + static_cast<size_t>(x) * 4, c, cobertura);
     }
   }
-}
-
-// Straight (not premultiplied) alpha, "over".
-void Lienzo::Mezclar(int x, int y, Color color, float cobertura) {
-  const Color fondo = imagen_->GetPixel(x, y);
-  const float a = color.a * cobertura;
-  const float salida = a + fondo.a * (1 - a);
-  if (salida <= 0) return;
-  auto canal = [&](float c, float f) { return (c * a + f * fondo.a * (1 - a)) / salida; };
-  imagen_->SetPixel(x, y, Color{canal(color.r, fondo.r), canal(color.g, fondo.g), canal(color.b, fondo.b), salida});
 }
 
 platform::Texture Lienzo::Registrar(const std::string& ruta) {
@@ -44,34 +64,47 @@ platform::Texture Lienzo::Registrar(const std::string& ruta) {
   return platform::TextureImage::Register(ruta, imagen_);
 }
 
+Lienzo::Caja Lienzo::Caja::Envolvente(const Caja& o) const {
+  return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+}
+
+// The boxes of the exact distances below: the shape's own, a pixel wider.
+
 Lienzo::Forma Lienzo::Circulo(float cx, float cy, float r) {
-  return [=](float x, float y) { return std::hypot(x - cx, y - cy) - r; };
+  return {[=](float x, float y) { return std::hypot(x - cx, y - cy) - r; }, Caja{cx - r, cy - r, cx + r, cy + r}.Crecida(1)};
 }
 
 Lienzo::Forma Lienzo::Anillo(float cx, float cy, float r, float grosor) {
-  return [=](float x, float y) { return std::fabs(std::hypot(x - cx, y - cy) - r) - grosor * 0.5f; };
+  const float fuera = r + grosor * 0.5f;
+  return {[=](float x, float y) { return std::fabs(std::hypot(x - cx, y - cy) - r) - grosor * 0.5f; },
+          Caja{cx - fuera, cy - fuera, cx + fuera, cy + fuera}.Crecida(1)};
 }
 
 Lienzo::Forma Lienzo::Rectangulo(float x0, float y0, float x1, float y1, float radio_esquina) {
   const float cx = (x0 + x1) * 0.5f, cy = (y0 + y1) * 0.5f;
   const float hx = (x1 - x0) * 0.5f - radio_esquina, hy = (y1 - y0) * 0.5f - radio_esquina;
-  return [=](float x, float y) {
-    const float qx = std::fabs(x - cx) - hx, qy = std::fabs(y - cy) - hy;
-    const float fuera = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
-    return fuera + std::min(std::max(qx, qy), 0.0f) - radio_esquina;
-  };
+  const Caja caja{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+  return {[=](float x, float y) {
+            const float qx = std::fabs(x - cx) - hx, qy = std::fabs(y - cy) - hy;
+            const float fuera = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+            return fuera + std::min(std::max(qx, qy), 0.0f) - radio_esquina;
+          },
+          caja.Crecida(1)};
 }
 
 Lienzo::Forma Lienzo::Segmento(Vector2 a, Vector2 b, float grosor) {
-  return [=](float x, float y) {
-    const Vector2 p(x, y), ab = b - a;
-    const float t = std::clamp(glm::dot(p - a, ab) / std::max(glm::dot(ab, ab), 1e-6f), 0.0f, 1.0f);
-    return glm::length(p - (a + ab * t)) - grosor * 0.5f;
-  };
+  const Caja caja{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+  return {[=](float x, float y) {
+            const Vector2 p(x, y), ab = b - a;
+            const float t = std::clamp(glm::dot(p - a, ab) / std::max(glm::dot(ab, ab), 1e-6f), 0.0f, 1.0f);
+            return glm::length(p - (a + ab * t)) - grosor * 0.5f;
+          },
+          caja.Crecida(grosor * 0.5f + 1)};
 }
 
 // The largest signed distance to the edge lines: exact inside, and close enough outside
-// for a one-pixel soft edge.
+// for a one-pixel soft edge. Off a sharp corner it grows slower than the way out of any
+// box, so it has none.
 Lienzo::Forma Lienzo::Poligono(std::initializer_list<Vector2> esquinas) {
   std::vector<Vector2> v(esquinas);
   float area = 0;
@@ -93,9 +126,13 @@ Lienzo::Forma Lienzo::Poligono(std::initializer_list<Vector2> esquinas) {
 }
 
 Lienzo::Forma Lienzo::Union(Forma a, Forma b) {
-  return [a = std::move(a), b = std::move(b)](float x, float y) { return std::min(a(x, y), b(x, y)); };
+  const Caja caja = a.caja.Envolvente(b.caja);
+  return {[a = std::move(a.distancia), b = std::move(b.distancia)](float x, float y) { return std::min(a(x, y), b(x, y)); },
+          caja};
 }
 
 Lienzo::Forma Lienzo::Resta(Forma a, Forma b) {
-  return [a = std::move(a), b = std::move(b)](float x, float y) { return std::max(a(x, y), -b(x, y)); };
+  const Caja caja = a.caja;
+  return {[a = std::move(a.distancia), b = std::move(b.distancia)](float x, float y) { return std::max(a(x, y), -b(x, y)); },
+          caja};
 }

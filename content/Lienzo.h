@@ -3,9 +3,11 @@
 // clean when the overlay scales them.
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "platform/math/Math.h"
 #include "platform/overlay/Texture.h"
@@ -13,8 +15,32 @@
 
 class Lienzo {
  public:
-  // Distance from a pixel centre (x right, y down, in pixels) to the shape's edge.
-  using Forma = std::function<float(float x, float y)>;
+  // A rectangle in pixels (x right, y down), corners x0, y0 to x1, y1.
+  struct Caja {
+    float x0, y0, x1, y1;
+
+    // Reaching farther than any picture, for shapes that may cover any pixel.
+    static constexpr Caja Todo() { return {-1e9f, -1e9f, 1e9f, 1e9f}; }
+    Caja Crecida(float r) const { return {x0 - r, y0 - r, x1 + r, y1 + r}; }
+    Caja Desplazada(float dx, float dy) const { return {x0 + dx, y0 + dy, x1 + dx, y1 + dy}; }
+    Caja Envolvente(const Caja& o) const;  // the smallest box round both
+    float Area() const { return (x1 - x0) * (y1 - y0); }
+  };
+
+  // A shape: the distance from a pixel centre (x right, y down, in pixels) to its edge, and
+  // a box round it. Outside the box the distance is at least a pixel more than the way to
+  // the box, so the shape covers nothing there, nor does the shape grown by r outside the
+  // box grown by r. A distance given alone (any callable) has no bounds: its box is Todo().
+  struct Forma {
+    template <class D>
+      requires(!std::same_as<std::remove_cvref_t<D>, Forma> && std::is_invocable_r_v<float, D&, float, float>)
+    Forma(D d, Caja c = Caja::Todo()) : distancia(std::move(d)), caja(c) {}
+
+    float operator()(float x, float y) const { return distancia(x, y); }
+
+    std::function<float(float x, float y)> distancia;
+    Caja caja;
+  };
 
   Lienzo(int ancho, int alto);
 
@@ -23,7 +49,7 @@ class Lienzo {
 
   // Paints the shape in a flat colour over what is there.
   void Pintar(const Forma& forma, platform::Color color);
-  // Paints the shape with a colour that varies from its top row (arriba) to its bottom.
+  // Paints the shape with a colour that varies from the picture's top row (arriba) to its bottom.
   void PintarDegradado(const Forma& forma, platform::Color arriba, platform::Color abajo);
   // Registers the picture under `ruta` and returns its overlay handle.
   platform::Texture Registrar(const std::string& ruta);
@@ -39,7 +65,5 @@ class Lienzo {
   static Forma Resta(Forma a, Forma b);  // a without b
 
  private:
-  void Mezclar(int x, int y, platform::Color color, float cobertura);
-
   std::shared_ptr<platform::TextureImage> imagen_;
 };
