@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 using platform::Color;
@@ -24,37 +25,64 @@ struct Tramo {
   int desde, hasta;
 };
 
-// Straight (not premultiplied) alpha, "over", on the pixel's bytes.
-void Mezclar(uint8_t* pixel, Color color, float cobertura) {
-  using platform::TextureImage;
-  const float fondo_a = TextureImage::ChannelValue(pixel[3]);
-  const float a = color.a * cobertura;
-  const float salida = a + fondo_a * (1 - a);
-  if (salida <= 0) return;
-  auto canal = [&](float c, uint8_t& f) {
-    f = TextureImage::ChannelByte((c * a + TextureImage::ChannelValue(f) * fondo_a * (1 - a)) / salida);
-  };
-  canal(color.r, pixel[0]);
-  canal(color.g, pixel[1]);
-  canal(color.b, pixel[2]);
-  pixel[3] = TextureImage::ChannelByte(salida);
-}
+// One colour laid over pixels' bytes: straight (not premultiplied) alpha, "over". Along a
+// row most pixels are like the one before (the same bytes under the same coverage), and
+// come out like it, so the last one is kept.
+class Mezcla {
+ public:
+  explicit Mezcla(Color color) : color_(color) {}
+
+  void Sobre(uint8_t* pixel, float cobertura) {
+    uint32_t fondo;
+    std::memcpy(&fondo, pixel, 4);
+    if (fondo != fondo_ || cobertura != cobertura_) {
+      fondo_ = fondo, cobertura_ = cobertura;
+      Mezclar(pixel, cobertura);
+      std::memcpy(&resultado_, pixel, 4);
+    } else {
+      std::memcpy(pixel, &resultado_, 4);
+    }
+  }
+
+ private:
+  void Mezclar(uint8_t* pixel, float cobertura) const {
+    using platform::TextureImage;
+    const float a = color_.a * cobertura;
+    const float fondo_a = TextureImage::ChannelValue(pixel[3]);
+    const float salida = a + fondo_a * (1 - a);
+    if (salida <= 0) return;
+    auto canal = [&](float c, uint8_t& f) {
+      f = TextureImage::ChannelByte((c * a + TextureImage::ChannelValue(f) * fondo_a * (1 - a)) / salida);
+    };
+    canal(color_.r, pixel[0]);
+    canal(color_.g, pixel[1]);
+    canal(color_.b, pixel[2]);
+    pixel[3] = TextureImage::ChannelByte(salida);
+  }
+
+  Color color_;
+  uint32_t fondo_ = 0, resultado_ = 0;
+  float cobertura_ = -1;  // none yet
+};
 
 }  // namespace
 
 // Only the pixels in the shape's box are asked; outside it the shape covers nothing.
-void Lienzo::PintarDegradado(const Forma& forma, Color arriba, Color abajo) {
+void Lienzo::PintarDegradado(const Forma& forma, Color arriba, Color abajo, Caja zona) {
   const float alto = static_cast<float>(std::max(1, Alto() - 1));
-  const Tramo columnas(forma.caja.x0, forma.caja.x1, Ancho()), filas(forma.caja.y0, forma.caja.y1, Alto());
+  const Caja& caja = forma.caja;
+  const Tramo columnas(std::max(caja.x0, zona.x0), std::min(caja.x1, zona.x1), Ancho());
+  const Tramo filas(std::max(caja.y0, zona.y0), std::min(caja.y1, zona.y1), Alto());
   for (int y = filas.desde; y < filas.hasta; ++y) {
     const float t = static_cast<float>(y) / alto;
     const Color c{platform::math::Lerp(arriba.r, abajo.r, t), platform::math::Lerp(arriba.g, abajo.g, t),
                   platform::math::Lerp(arriba.b, abajo.b, t), platform::math::Lerp(arriba.a, abajo.a, t)};
+    Mezcla mezcla(c);
     uint8_t* fila = imagen_->rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(Ancho()) * 4;
     for (int x = columnas.desde; x < columnas.hasta; ++x) {
       const float d = forma.distancia(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
       const float cobertura = std::clamp(0.5f - d, 0.0f, 1.0f);
-      if (cobertura > 0) Mezclar(fila + static_cast<size_t>(x) * 4, c, cobertura);
+      if (cobertura > 0) mezcla.Sobre(fila + static_cast<size_t>(x) * 4, cobertura);
     }
   }
 }
@@ -71,12 +99,12 @@ Lienzo::Caja Lienzo::Caja::Envolvente(const Caja& o) const {
 // The boxes of the exact distances below: the shape's own, a pixel wider.
 
 Lienzo::Forma Lienzo::Circulo(float cx, float cy, float r) {
-  return {[=](float x, float y) { return std::hypot(x - cx, y - cy) - r; }, Caja{cx - r, cy - r, cx + r, cy + r}.Crecida(1)};
+  return {[=](float x, float y) { return Largo(x - cx, y - cy) - r; }, Caja{cx - r, cy - r, cx + r, cy + r}.Crecida(1)};
 }
 
 Lienzo::Forma Lienzo::Anillo(float cx, float cy, float r, float grosor) {
   const float fuera = r + grosor * 0.5f;
-  return {[=](float x, float y) { return std::fabs(std::hypot(x - cx, y - cy) - r) - grosor * 0.5f; },
+  return {[=](float x, float y) { return std::fabs(Largo(x - cx, y - cy) - r) - grosor * 0.5f; },
           Caja{cx - fuera, cy - fuera, cx + fuera, cy + fuera}.Crecida(1)};
 }
 
@@ -86,7 +114,7 @@ Lienzo::Forma Lienzo::Rectangulo(float x0, float y0, float x1, float y1, float r
   const Caja caja{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
   return {[=](float x, float y) {
             const float qx = std::fabs(x - cx) - hx, qy = std::fabs(y - cy) - hy;
-            const float fuera = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+            const float fuera = Largo(std::max(qx, 0.0f), std::max(qy, 0.0f));
             return fuera + std::min(std::max(qx, qy), 0.0f) - radio_esquina;
           },
           caja.Crecida(1)};

@@ -3,8 +3,8 @@
 // clean when the overlay scales them.
 #pragma once
 
+#include <cmath>
 #include <concepts>
-#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -27,6 +27,24 @@ class Lienzo {
     float Area() const { return (x1 - x0) * (y1 - y0); }
   };
 
+  // A distance function: any callable taking x and y, shared by the copies of a shape. Shapes
+  // nest a dozen deep and are asked at every pixel; a call through here passes the point in
+  // registers, where one through std::function passes it through memory.
+  class Distancia {
+   public:
+    template <class D>
+      requires(!std::same_as<D, Distancia> && std::is_invocable_r_v<float, D&, float, float>)
+    Distancia(D d)
+        : estado_(std::make_shared<D>(std::move(d))),
+          llamar_([](void* estado, float x, float y) -> float { return (*static_cast<D*>(estado))(x, y); }) {}
+
+    float operator()(float x, float y) const { return llamar_(estado_.get(), x, y); }
+
+   private:
+    std::shared_ptr<void> estado_;
+    float (*llamar_)(void* estado, float x, float y);
+  };
+
   // A shape: the distance from a pixel centre (x right, y down, in pixels) to its edge, and
   // a box round it. Outside the box the distance is at least a pixel more than the way to
   // the box, so the shape covers nothing there, nor does the shape grown by r outside the
@@ -38,7 +56,7 @@ class Lienzo {
 
     float operator()(float x, float y) const { return distancia(x, y); }
 
-    std::function<float(float x, float y)> distancia;
+    Distancia distancia;
     Caja caja;
   };
 
@@ -49,10 +67,17 @@ class Lienzo {
 
   // Paints the shape in a flat colour over what is there.
   void Pintar(const Forma& forma, platform::Color color);
-  // Paints the shape with a colour that varies from the picture's top row (arriba) to its bottom.
-  void PintarDegradado(const Forma& forma, platform::Color arriba, platform::Color abajo);
+  // Paints the shape with a colour that varies from the picture's top row (arriba) to its
+  // bottom; only the pixels whose centres are within `zona`.
+  void PintarDegradado(const Forma& forma, platform::Color arriba, platform::Color abajo, Caja zona = Caja::Todo());
   // Registers the picture under `ruta` and returns its overlay handle.
   platform::Texture Registrar(const std::string& ruta);
+
+  // The length of (x, y) worked out as glibc's hypotf does (in double, rounded once to
+  // float), so to the bit the same, without the call: shapes ask it at nearly every pixel.
+  static float Largo(float x, float y) {
+    return static_cast<float>(std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y));
+  }
 
   // Shapes.
   static Forma Circulo(float cx, float cy, float r);

@@ -18,6 +18,7 @@ using platform::Vector2;
 namespace {
 
 using F = Lienzo::Forma;
+using Caja = Lienzo::Caja;
 
 // Night-blue glass and asphalt, with the race HUD's amber as the one accent.
 constexpr Color kBlanco{1, 1, 1, 1};
@@ -56,53 +57,75 @@ Color Alfa(Color c, float a) { return Color{c.r, c.g, c.b, a}; }
 Vector2 Rumbo(float grados) { return Vector2(std::sin(Rad(grados)), -std::cos(Rad(grados))); }
 
 // Shapes Lienzo lacks. Exact distances wherever they are cheap, since Engordar and Trazo
-// need them to round corners and draw even outlines.
+// need them to round corners and draw even outlines. Each keeps its box (see Lienzo::Forma)
+// so that Lienzo asks only the pixels it may cover.
 
+// Either box holds for the intersection; the smaller is taken.
 F Interseccion(F a, F b) {
-  return [a = std::move(a), b = std::move(b)](float x, float y) { return std::max(a(x, y), b(x, y)); };
+  const Caja caja = a.caja.Area() < b.caja.Area() ? a.caja : b.caja;
+  return {[a = std::move(a.distancia), b = std::move(b.distancia)](float x, float y) { return std::max(a(x, y), b(x, y)); },
+          caja};
 }
 
 F Unir(std::vector<F> formas) {
-  return [formas = std::move(formas)](float x, float y) {
-    float d = 1e9f;
-    for (const F& f : formas) d = std::min(d, f(x, y));
-    return d;
-  };
+  Caja caja = formas.front().caja;
+  for (const F& f : formas) caja = caja.Envolvente(f.caja);
+  return {[formas = std::move(formas)](float x, float y) {
+            float d = 1e9f;
+            for (const F& f : formas) d = std::min(d, f(x, y));
+            return d;
+          },
+          caja};
 }
 
 // Grows the shape by r (shrinks it when r < 0); grown corners come out round.
 F Engordar(F f, float r) {
-  return [f = std::move(f), r](float x, float y) { return f(x, y) - r; };
+  const Caja caja = r > 0 ? f.caja.Crecida(r) : f.caja;
+  return {[f = std::move(f.distancia), r](float x, float y) { return f(x, y) - r; }, caja};
 }
 
 // The shape's outline, `grosor` wide, centred on its edge.
 F Trazo(F f, float grosor) {
-  return [f = std::move(f), g = grosor * 0.5f](float x, float y) { return std::fabs(f(x, y)) - g; };
+  const Caja caja = f.caja.Crecida(grosor * 0.5f);
+  return {[f = std::move(f.distancia), g = grosor * 0.5f](float x, float y) { return std::fabs(f(x, y)) - g; }, caja};
 }
 
 F Desplazar(F f, float dx, float dy) {
-  return [f = std::move(f), dx, dy](float x, float y) { return f(x - dx, y - dy); };
+  const Caja caja = f.caja.Desplazada(dx, dy);
+  return {[f = std::move(f.distancia), dx, dy](float x, float y) { return f(x - dx, y - dy); }, caja};
 }
 
-// Turned clockwise on screen by `grados` about `centro`.
+// Turned clockwise on screen by `grados` about `centro`; its box is the one round the
+// turned box.
 F Girar(F f, Vector2 centro, float grados) {
   const float c = std::cos(Rad(grados)), s = std::sin(Rad(grados));
-  return [f = std::move(f), centro, c, s](float x, float y) {
-    const float dx = x - centro.x, dy = y - centro.y;
-    return f(centro.x + dx * c + dy * s, centro.y - dx * s + dy * c);
+  auto girada = [&](float x, float y) {
+    const float u = x - centro.x, v = y - centro.y;
+    return Vector2(centro.x + u * c - v * s, centro.y + u * s + v * c);
   };
+  const Caja& b = f.caja;
+  Vector2 bajo = girada(b.x0, b.y0), alto = bajo;
+  for (const Vector2 p : {girada(b.x1, b.y0), girada(b.x0, b.y1), girada(b.x1, b.y1)})
+    bajo = glm::min(bajo, p), alto = glm::max(alto, p);
+  return {[f = std::move(f.distancia), centro, c, s](float x, float y) {
+            const float dx = x - centro.x, dy = y - centro.y;
+            return f(centro.x + dx * c + dy * s, centro.y - dx * s + dy * c);
+          },
+          Caja{bajo.x, bajo.y, alto.x, alto.y}};
 }
 
 // Mirrored about the vertical line x = eje.
 F Espejo(F f, float eje) {
-  return [f = std::move(f), eje](float x, float y) { return f(2 * eje - x, y); };
+  const Caja caja{2 * eje - f.caja.x1, f.caja.y0, 2 * eje - f.caja.x0, f.caja.y1};
+  return {[f = std::move(f.distancia), eje](float x, float y) { return f(2 * eje - x, y); }, caja};
 }
 
 // First-order distance to an ellipse: exact on its edge, which is all a soft edge reads.
+// Off its axes it grows slower than the way out of any box, so it has none.
 F Elipse(float cx, float cy, float rx, float ry) {
   return [=](float x, float y) {
     const float qx = (x - cx) / rx, qy = (y - cy) / ry;
-    const float k = std::hypot(qx, qy), g = std::hypot(qx / rx, qy / ry);
+    const float k = Lienzo::Largo(qx, qy), g = Lienzo::Largo(qx / rx, qy / ry);
     return g < 1e-6f ? -std::min(rx, ry) : k * (k - 1) / g;
   };
 }
@@ -114,20 +137,22 @@ F Contorno(std::vector<Vector2> v) {
   constexpr float kAlcance = 24;
   Vector2 bajo = v[0], alto = v[0];
   for (const Vector2& p : v) bajo = glm::min(bajo, p), alto = glm::max(alto, p);
-  return [v = std::move(v), bajo, alto](float x, float y) {
-    const Vector2 p(x, y);
-    const float fuera = glm::length(glm::max(glm::max(bajo - p, p - alto), Vector2(0)));
-    if (fuera > kAlcance) return fuera;
-    float d2 = glm::dot(p - v[0], p - v[0]);
-    bool dentro = false;
-    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
-      const Vector2 e = v[j] - v[i], w = p - v[i];
-      const Vector2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
-      d2 = std::min(d2, glm::dot(b, b));
-      if ((v[i].y > y) != (v[j].y > y) && x < e.x * (y - v[i].y) / e.y + v[i].x) dentro = !dentro;
-    }
-    return (dentro ? -1.0f : 1.0f) * std::sqrt(d2);
-  };
+  const Caja caja = Caja{bajo.x, bajo.y, alto.x, alto.y}.Crecida(1);
+  return {[v = std::move(v), bajo, alto](float x, float y) {
+            const Vector2 p(x, y);
+            const float fuera = glm::length(glm::max(glm::max(bajo - p, p - alto), Vector2(0)));
+            if (fuera > kAlcance) return fuera;
+            float d2 = glm::dot(p - v[0], p - v[0]);
+            bool dentro = false;
+            for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
+              const Vector2 e = v[j] - v[i], w = p - v[i];
+              const Vector2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
+              d2 = std::min(d2, glm::dot(b, b));
+              if ((v[i].y > y) != (v[j].y > y) && x < e.x * (y - v[i].y) / e.y + v[i].x) dentro = !dentro;
+            }
+            return (dentro ? -1.0f : 1.0f) * std::sqrt(d2);
+          },
+          caja};
 }
 
 // `puntas` points at radius r_fuera, the notches between them at r_dentro; one point straight up.
@@ -145,17 +170,19 @@ F PoligonoRegular(Vector2 c, float r, int lados, float giro = 0) {
   return Contorno(std::move(v));
 }
 
-// An arc centred on the direction `centro` and `abertura` degrees wide, with round ends.
+// An arc centred on the direction `centro` and `abertura` degrees wide, with round ends;
+// boxed as its whole circle.
 F Arco(Vector2 c, float r, float grosor, float centro, float abertura) {
   const Vector2 fin_1 = c + Rumbo(centro - abertura * 0.5f) * r, fin_2 = c + Rumbo(centro + abertura * 0.5f) * r;
-  const float medio = Rad(centro), mitad = Rad(abertura) * 0.5f;
-  return [=](float x, float y) {
-    const Vector2 p(x, y), q = p - c;
-    const float desvio = std::remainder(std::atan2(q.x, -q.y) - medio, 6.2831853f);
-    const float d = std::fabs(desvio) <= mitad ? std::fabs(glm::length(q) - r)
-                                               : std::min(glm::length(p - fin_1), glm::length(p - fin_2));
-    return d - grosor * 0.5f;
-  };
+  const float medio = Rad(centro), mitad = Rad(abertura) * 0.5f, fuera = r + grosor * 0.5f;
+  return {[=](float x, float y) {
+            const Vector2 p(x, y), q = p - c;
+            const float desvio = std::remainder(std::atan2(q.x, -q.y) - medio, 6.2831853f);
+            const float d = std::fabs(desvio) <= mitad ? std::fabs(glm::length(q) - r)
+                                                       : std::min(glm::length(p - fin_1), glm::length(p - fin_2));
+            return d - grosor * 0.5f;
+          },
+          Caja{c.x - fuera, c.y - fuera, c.x + fuera, c.y + fuera}.Crecida(1)};
 }
 
 // A pie slice from the direction `desde` to `hasta` (clockwise), as a fine polygon.
@@ -165,7 +192,7 @@ F Sector(Vector2 c, float r, float desde, float hasta) {
   return Contorno(std::move(v));
 }
 
-// Lienzo asks a shape about every pixel of the picture. A distance is never more than the
+// Lienzo asks a shape about every pixel of its box. A distance is never more than the
 // way to the edge, so one look at the middle of a tile settles the whole tile when the edge
 // (or, with `alcance`, what reaches that far from it) is farther than the tile's half
 // diagonal. Tiles of 16 pixels settle the open spaces, tiles of 4 most of the rest, and only
@@ -177,11 +204,17 @@ class Baldosas {
 
   float operator()(float x, float y) {
     const int px = static_cast<int>(x), py = static_cast<int>(y);
-    // One test for both signs: negative pixels turn into huge unsigned ones.
-    if (static_cast<unsigned>(px | py) >= static_cast<unsigned>(kLadoMaximo)) return f_(x, y);
-    float& fina = finas_[static_cast<size_t>((py >> 2) * (kLadoMaximo / 4) + (px >> 2))];
-    if (fina == kSinMirar) fina = Asentar(px, py);
+    if (!Dentro(px, py)) return f_(x, y);
+    const float fina = Fina(px, py);
     return fina == kSinAsentar ? f_(x, y) : fina;
+  }
+
+  // What the tile of 4 pixels at column `bx` and row `by` of tiles is settled as: outside
+  // (its pixels covered not at all), inside (wholly) or neither.
+  enum class Asiento { kFuera, kDentro, kBorde };
+  Asiento Baldosa(int bx, int by) {
+    const float fina = Dentro(4 * bx, 4 * by) ? Fina(4 * bx, 4 * by) : kSinAsentar;
+    return fina == kSinAsentar ? Asiento::kBorde : fina > 0 ? Asiento::kFuera : Asiento::kDentro;
   }
 
  private:
@@ -201,6 +234,13 @@ class Baldosas {
     if (gruesa == kSinMirar) gruesa = DesdeElMedio(px, py, 16);
     return gruesa != kSinAsentar ? gruesa : DesdeElMedio(px, py, 4);
   }
+  // One test for both signs: negative pixels turn into huge unsigned ones.
+  static bool Dentro(int px, int py) { return static_cast<unsigned>(px | py) < static_cast<unsigned>(kLadoMaximo); }
+  float Fina(int px, int py) {
+    float& fina = finas_[static_cast<size_t>((py >> 2) * (kLadoMaximo / 4) + (px >> 2))];
+    if (fina == kSinMirar) fina = Asentar(px, py);
+    return fina;
+  }
 
   F f_;
   float alcance_;
@@ -208,7 +248,12 @@ class Baldosas {
   std::vector<float> finas_ = std::vector<float>((kLadoMaximo / 4) * (kLadoMaximo / 4), kSinMirar);
 };
 
-F PorBaldosas(F f, float alcance = 0) { return Baldosas(std::move(f), alcance); }
+// The tiles' settled distances are good for painting only (growing the shape would need
+// them to grow as fast as the way out of its box), so they are the last thing before Lienzo.
+F PorBaldosas(F f, float alcance = 0) {
+  const Caja caja = f.caja;
+  return {Baldosas(std::move(f), alcance), caja};
+}
 
 // The shape's distance at each pixel's middle of the picture, worked out once however often
 // it is asked: a shape, its rim, its shadow a whole number of pixels below and its outline
@@ -217,36 +262,67 @@ F Memoria(F f, const Lienzo& l) {
   constexpr float kSinMirar = 1e30f;
   const int ancho = l.Ancho(), alto = l.Alto();
   auto valores = std::make_shared<std::vector<float>>(static_cast<size_t>(ancho * alto), kSinMirar);
-  return [f = std::move(f), valores, ancho, alto](float x, float y) {
-    const int px = static_cast<int>(x), py = static_cast<int>(y);
-    if (x < 0 || y < 0 || px >= ancho || py >= alto || x - Fl(px) != 0.5f || y - Fl(py) != 0.5f) return f(x, y);
-    float& v = (*valores)[static_cast<size_t>(py * ancho + px)];
-    if (v == kSinMirar) v = f(x, y);
-    return v;
-  };
+  const Caja caja = f.caja;
+  return {[f = std::move(f.distancia), valores, ancho, alto](float x, float y) {
+            const int px = static_cast<int>(x), py = static_cast<int>(y);
+            if (x < 0 || y < 0 || px >= ancho || py >= alto || x - Fl(px) != 0.5f || y - Fl(py) != 0.5f)
+              return f(x, y);
+            float& v = (*valores)[static_cast<size_t>(py * ancho + px)];
+            if (v == kSinMirar) v = f(x, y);
+            return v;
+          },
+          caja};
 }
 
-void Pintar(Lienzo& l, const F& f, Color c) { l.Pintar(PorBaldosas(f), c); }
+// Paints the shape through its tiles: each band of 4 rows in runs of tiles settled alike.
+// Lienzo never asks the tiles settled as outside, and paints those settled as inside as
+// wholly covered (as their settled distances, under -1, say) without asking the tiles.
+void PintarPorBaldosas(Lienzo& l, const F& f, Color arriba, Color abajo) {
+  using Asiento = Baldosas::Asiento;
+  Baldosas baldosas(f, 0);
+  const F borde{std::ref(baldosas), f.caja}, dentro{[](float, float) { return -1.0f; }, f.caja};
+  auto baldosa = [](float v, int lado) { return static_cast<int>(std::clamp(v, 0.0f, Fl(lado))) / 4; };
+  const int bx0 = baldosa(std::floor(f.caja.x0), l.Ancho()), bx1 = baldosa(std::ceil(f.caja.x1) + 3, l.Ancho() + 3);
+  const int by0 = baldosa(std::floor(f.caja.y0), l.Alto()), by1 = baldosa(std::ceil(f.caja.y1) + 3, l.Alto() + 3);
+  for (int by = by0; by < by1; ++by) {
+    int desde = bx0;
+    Asiento asiento = Asiento::kFuera;
+    for (int bx = bx0; bx <= bx1; ++bx) {
+      const Asiento esta = bx < bx1 ? baldosas.Baldosa(bx, by) : Asiento::kFuera;
+      if (bx > desde && esta == asiento) continue;
+      if (asiento != Asiento::kFuera && bx > desde)
+        l.PintarDegradado(asiento == Asiento::kDentro ? dentro : borde, arriba, abajo,
+                          Caja{Fl(4 * desde), Fl(4 * by), Fl(4 * bx), Fl(4 * by + 4)});
+      desde = bx, asiento = esta;
+    }
+  }
+}
+
+void Pintar(Lienzo& l, const F& f, Color c) { PintarPorBaldosas(l, f, c, c); }
 
 // Lienzo covers a pixel by 0.5 − distance; a "distance" of 0.5 − c paints exactly the
 // coverage c, which is how the soft fades below are made. The coverage must be nought
 // outside `limite`; there the limit's own distance is given, so that the tiles far from it
 // are settled at one look like any shape's.
 F Cobertura(F limite, std::function<float(float, float)> c) {
-  return [limite = std::move(limite), c = std::move(c)](float x, float y) {
-    const float d = limite(x, y);
-    return d > 0.5f ? d : 0.5f - c(x, y);
-  };
+  const Caja caja = limite.caja;
+  return {[limite = std::move(limite.distancia), c = std::move(c)](float x, float y) {
+            const float d = limite(x, y);
+            return d > 0.5f ? d : 0.5f - c(x, y);
+          },
+          caja};
 }
 
 // Full inside the shape, fading to nothing `ancho` pixels out.
 F Halo(F f, float ancho) {
-  return [f = PorBaldosas(std::move(f), ancho), ancho](float x, float y) {
-    const float d = f(x, y);
-    if (d > ancho + 0.5f) return d - ancho;  // past the glow: a plain distance to where it ends
-    const float t = std::clamp(1 - d / ancho, 0.0f, 1.0f);
-    return 0.5f - t * t;
-  };
+  const Caja caja = f.caja.Crecida(ancho);
+  return {[f = PorBaldosas(std::move(f), ancho), ancho](float x, float y) {
+            const float d = f(x, y);
+            if (d > ancho + 0.5f) return d - ancho;  // past the glow: a plain distance to where it ends
+            const float t = std::clamp(1 - d / ancho, 0.0f, 1.0f);
+            return 0.5f - t * t;
+          },
+          caja};
 }
 
 // Diagonal stripes `paso` pixels apart, half of them filled.
@@ -261,7 +337,7 @@ F Rayas(float paso) {
 // over the whole picture's height).
 void DegradadoEntre(Lienzo& l, const F& f, float y0, float y1, Color arriba, Color abajo) {
   auto en = [&](float fila) { return Tono(arriba, abajo, (fila + 0.5f - y0) / (y1 - y0)); };
-  l.PintarDegradado(PorBaldosas(f), en(0), en(Fl(l.Alto() - 1)));
+  PintarPorBaldosas(l, f, en(0), en(Fl(l.Alto() - 1)));
 }
 
 // A rim `grosor` wide round the shape, reaching a pixel under it so that no seam shows
@@ -369,7 +445,7 @@ Texture SombraCoche() {
   Pintar(l,
          Cobertura(Elipse(128, 64, 122, 58),
                    [](float x, float y) {
-                     const float s = std::hypot((x - 128) / 122, (y - 64) / 58);
+                     const float s = Lienzo::Largo((x - 128) / 122, (y - 64) / 58);
                      return 0.85f * std::pow(std::clamp(1 - s * s, 0.0f, 1.0f), 1.5f);
                    }),
          kNegro);
@@ -420,8 +496,8 @@ F Bloques(std::initializer_list<Bloque> bloques, float base) {
 // this cell's edge plus their windows' margin.
 F Ventanas(F fachada, float paso_x, float paso_y, float ancho, float alto) {
   const F dentro = Engordar(fachada, -2);
-  const float margen = std::min(paso_x - ancho, paso_y - alto) * 0.5f, medio = std::hypot(ancho, alto) * 0.5f;
-  return [=](float x, float y) {
+  const float margen = std::min(paso_x - ancho, paso_y - alto) * 0.5f, medio = Lienzo::Largo(ancho, alto) * 0.5f;
+  return {[=](float x, float y) {
     const float ix = std::floor(x / paso_x), iy = std::floor(y / paso_y);
     const float fx = x - ix * paso_x, fy = y - iy * paso_y;
     float d = std::min(std::min(fx, paso_x - fx), std::min(fy, paso_y - fy)) + margen;
@@ -431,7 +507,7 @@ F Ventanas(F fachada, float paso_x, float paso_y, float ancho, float alto) {
       d = std::min(d,
                    std::max(std::fabs(fx - paso_x * 0.5f) - ancho * 0.5f, std::fabs(fy - paso_y * 0.5f) - alto * 0.5f));
     return std::max(d, dentro(x, y));
-  };
+  }, dentro.caja};
 }
 
 Texture Fondo() {
@@ -485,7 +561,7 @@ Texture Fondo() {
   Pintar(l,
          Cobertura(Lienzo::Resta(Lienzo::Rectangulo(-1, -1, 513, 289), Elipse(256, 150, 300 * 0.7f, 190 * 0.7f)),
                    [](float x, float y) {
-                     const float s = std::hypot((x - 256) / 300, (y - 150) / 190);
+                     const float s = Lienzo::Largo((x - 256) / 300, (y - 150) / 190);
                      return std::clamp(s - 0.7f, 0.0f, 1.0f) * 1.8f;
                    }),
          Alfa(kNegro, 0.7f));
@@ -509,9 +585,12 @@ Texture Icono(const char* ruta, const F& dibujo) {
 // A chequered flag waving off its pole: the white squares and the cloth's outline.
 F BanderaCuadros() {
   constexpr float x0 = 72, x1 = 224, y0 = 44, lado = 38;
-  auto ola = [](float x) { return 10 * std::sin((x - x0) / (x1 - x0) * 5.2f); };
+  constexpr float altura_ola = 10;
+  auto ola = [](float x) { return altura_ola * std::sin((x - x0) / (x1 - x0) * 5.2f); };
   const F rectangulo = Lienzo::Rectangulo(x0, y0, x1, y0 + 3 * lado, 4);
-  const F tela = [rectangulo, ola](float x, float y) { return rectangulo(x, y - ola(x)); };
+  const Caja& r = rectangulo.caja;
+  const F tela{[rectangulo, ola](float x, float y) { return rectangulo(x, y - ola(x)); },
+               Caja{r.x0, r.y0 - altura_ola, r.x1, r.y1 + altura_ola}};
   const F cuadros = [ola](float x, float y) {
     const float u = (x - x0) / lado, v = (y - ola(x) - y0) / lado;
     const float fu = u - std::floor(u), fv = v - std::floor(v);
@@ -806,9 +885,6 @@ class Escena {
 constexpr Color kSombraAzul{0.07f, 0.08f, 0.14f, 1};
 constexpr Color kLuzCalida{1, 0.82f, 0.45f, 0.9f};
 
-struct Caja {
-  float x0, y0, x1, y1;
-};
 F Cajas(std::initializer_list<Caja> cajas, float radio = 0) {
   std::vector<F> v;
   for (const Caja& c : cajas) v.push_back(Lienzo::Rectangulo(c.x0, c.y0, c.x1, c.y1, radio));
@@ -1014,11 +1090,13 @@ void ZonaIndustrial(Escena& e) {
 
 // Columns every `paso_x` and floor slabs every `paso_y` over `zona`: a frame with no walls.
 F Armazon(F zona, float paso_x, float paso_y) {
-  return [zona, paso_x, paso_y](float x, float y) {
-    const float columna = std::fabs(x - paso_x * std::round(x / paso_x)) - 1.2f;
-    const float forjado = std::fabs(y - paso_y * std::round(y / paso_y)) - 1.6f;
-    return std::max(std::min(columna, forjado), Engordar(zona, -0.5f)(x, y));
-  };
+  const F dentro = Engordar(std::move(zona), -0.5f);
+  return {[dentro, paso_x, paso_y](float x, float y) {
+            const float columna = std::fabs(x - paso_x * std::round(x / paso_x)) - 1.2f;
+            const float forjado = std::fabs(y - paso_y * std::round(y / paso_y)) - 1.6f;
+            return std::max(std::min(columna, forjado), dentro(x, y));
+          },
+          dentro.caja};
 }
 
 // A tower crane: lattice mast, long jib, counterweight and the hook on its cable.

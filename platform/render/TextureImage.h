@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,7 +29,7 @@ class TextureImage {
   void SetPixel(int x, int y, Color c);
   // What GetPixel and SetPixel make of each channel, for code that works on `rgba` itself:
   // a byte as 0 to 1, and a value clamped to 0..1 as the nearest byte (halves round up).
-  static float ChannelValue(uint8_t byte) { return static_cast<float>(byte) / 255.0f; }
+  static float ChannelValue(uint8_t byte) { return kChannelValues[byte]; }
   static uint8_t ChannelByte(float value) {
     const float v = value > 0 ? std::min(value, 1.0f) * 255.0f : 0.0f;  // NaN too gives 0
     const int whole = static_cast<int>(v);
@@ -44,6 +45,12 @@ class TextureImage {
   static std::shared_ptr<TextureImage> Find(const Texture& texture);
 
  private:
+  static constexpr std::array<float, 256> kChannelValues = [] {
+    std::array<float, 256> values{};
+    for (size_t i = 0; i < values.size(); ++i) values[i] = static_cast<float>(i) / 255.0f;
+    return values;
+  }();
+
   uint64_t version_ = 1;
 };
 
