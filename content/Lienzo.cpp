@@ -114,7 +114,10 @@ Lienzo::Forma Lienzo::Rectangulo(float x0, float y0, float x1, float y1, float r
   const Caja caja{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
   return {[=](float x, float y) {
             const float qx = std::fabs(x - cx) - hx, qy = std::fabs(y - cy) - hy;
-            const float fuera = Largo(std::max(qx, 0.0f), std::max(qy, 0.0f));
+            // Off a corner's square the way out is along x or y alone, which the length comes
+            // to exactly (as +0 where both are nought).
+            const float fuera =
+                qx > 0 && qy > 0 ? Largo(qx, qy) : std::fabs(std::max(qx, 0.0f) + std::max(qy, 0.0f));
             return fuera + std::min(std::max(qx, qy), 0.0f) - radio_esquina;
           },
           caja.Crecida(1)};
@@ -122,9 +125,12 @@ Lienzo::Forma Lienzo::Rectangulo(float x0, float y0, float x1, float y1, float r
 
 Lienzo::Forma Lienzo::Segmento(Vector2 a, Vector2 b, float grosor) {
   const Caja caja{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+  const Vector2 ab = b - a;
+  const float largo2 = std::max(glm::dot(ab, ab), 1e-6f);
   return {[=](float x, float y) {
-            const Vector2 p(x, y), ab = b - a;
-            const float t = std::clamp(glm::dot(p - a, ab) / std::max(glm::dot(ab, ab), 1e-6f), 0.0f, 1.0f);
+            const Vector2 p(x, y);
+            // Divided only where the nearest point is not one of the ends.
+            const float q = glm::dot(p - a, ab), t = q <= 0 ? 0 : q >= largo2 ? 1 : q / largo2;
             return glm::length(p - (a + ab * t)) - grosor * 0.5f;
           },
           caja.Crecida(grosor * 0.5f + 1)};
@@ -141,14 +147,16 @@ Lienzo::Forma Lienzo::Poligono(std::initializer_list<Vector2> esquinas) {
     area += a.x * b.y - b.x * a.y;
   }
   const float sentido = area > 0 ? 1.0f : -1.0f;
-  return [v, sentido](float x, float y) {
+  // Each edge's line: a corner on it and its outward normal.
+  std::vector<std::pair<Vector2, Vector2>> lineas;
+  for (size_t i = 0; i < v.size(); ++i) {
+    const Vector2 a = v[i], b = v[(i + 1) % v.size()];
+    const Vector2 borde = glm::normalize(b - a);
+    lineas.push_back({a, sentido * Vector2(borde.y, -borde.x)});
+  }
+  return [lineas = std::move(lineas)](float x, float y) {
     float d = -1e9f;
-    for (size_t i = 0; i < v.size(); ++i) {
-      const Vector2 a = v[i], b = v[(i + 1) % v.size()];
-      const Vector2 borde = glm::normalize(b - a);
-      const Vector2 normal = sentido * Vector2(borde.y, -borde.x);
-      d = std::max(d, glm::dot(Vector2(x, y) - a, normal));
-    }
+    for (const auto& [a, normal] : lineas) d = std::max(d, glm::dot(Vector2(x, y) - a, normal));
     return d;
   };
 }

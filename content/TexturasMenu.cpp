@@ -130,25 +130,46 @@ F Elipse(float cx, float cy, float rx, float ry) {
   };
 }
 
+// How far along the segment from its start, by `e` (|e|² = ee > 0), the point nearest to the
+// point `w` from its start lies, from 0 to 1: the division only where it is not clamped.
+float AlLargo(Vector2 w, Vector2 e, float ee) {
+  const float t = glm::dot(w, e);
+  return t <= 0 ? 0 : t >= ee ? 1 : t / ee;
+}
+
 // Any simple polygon, convex or not: the distance to the nearest edge, negative inside
 // (the even-odd rule). Far outside its bounding box, farther than any outline, glow or
 // rounding in these pictures reaches, the box's distance stands in for the corners' walk.
-F Contorno(std::vector<Vector2> v) {
+F Contorno(const std::vector<Vector2>& v) {
   constexpr float kAlcance = 24;
+  // Each edge from a corner `a` to the one before it, `a` + `e`, whose height is `y_fin`.
+  struct Lado {
+    Vector2 a, e;
+    float ee, y_fin;
+  };
+  std::vector<Lado> lados;
   Vector2 bajo = v[0], alto = v[0];
-  for (const Vector2& p : v) bajo = glm::min(bajo, p), alto = glm::max(alto, p);
+  for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
+    const Vector2 e = v[j] - v[i];
+    lados.push_back({v[i], e, glm::dot(e, e), v[j].y});
+    bajo = glm::min(bajo, v[i]), alto = glm::max(alto, v[i]);
+  }
   const Caja caja = Caja{bajo.x, bajo.y, alto.x, alto.y}.Crecida(1);
-  return {[v = std::move(v), bajo, alto](float x, float y) {
+  return {[lados = std::move(lados), primera = v[0], bajo, alto](float x, float y) {
             const Vector2 p(x, y);
             const float fuera = glm::length(glm::max(glm::max(bajo - p, p - alto), Vector2(0)));
             if (fuera > kAlcance) return fuera;
-            float d2 = glm::dot(p - v[0], p - v[0]);
+            float d2 = glm::dot(p - primera, p - primera);
             bool dentro = false;
-            for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
-              const Vector2 e = v[j] - v[i], w = p - v[i];
-              const Vector2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
-              d2 = std::min(d2, glm::dot(b, b));
-              if ((v[i].y > y) != (v[j].y > y) && x < e.x * (y - v[i].y) / e.y + v[i].x) dentro = !dentro;
+            for (const Lado& l : lados) {
+              const Vector2 w = p - l.a;
+              // An edge of no length (a corner twice over) adds nothing but its corner, as
+              // its neighbours do.
+              if (l.ee > 0) {
+                const Vector2 b = w - l.e * AlLargo(w, l.e, l.ee);
+                d2 = std::min(d2, glm::dot(b, b));
+              }
+              if ((l.a.y > y) != (l.y_fin > y) && x < l.e.x * (y - l.a.y) / l.e.y + l.a.x) dentro = !dentro;
             }
             return (dentro ? -1.0f : 1.0f) * std::sqrt(d2);
           },
@@ -258,9 +279,8 @@ F PorBaldosas(F f, float alcance = 0) {
 // The shape's distance at each pixel's middle of the picture, worked out once however often
 // it is asked: a shape, its rim, its shadow a whole number of pixels below and its outline
 // ask the same middles.
-F Memoria(F f, const Lienzo& l) {
+F Memoria(F f, int ancho, int alto) {
   constexpr float kSinMirar = 1e30f;
-  const int ancho = l.Ancho(), alto = l.Alto();
   auto valores = std::make_shared<std::vector<float>>(static_cast<size_t>(ancho * alto), kSinMirar);
   const Caja caja = f.caja;
   return {[f = std::move(f.distancia), valores, ancho, alto](float x, float y) {
@@ -273,6 +293,7 @@ F Memoria(F f, const Lienzo& l) {
           },
           caja};
 }
+F Memoria(F f, const Lienzo& l) { return Memoria(std::move(f), l.Ancho(), l.Alto()); }
 
 // Paints the shape through its tiles: each band of 4 rows in runs of tiles settled alike.
 // Lienzo never asks the tiles settled as outside, and paints those settled as inside as
@@ -839,9 +860,9 @@ F Escudo() {
   return Engordar(Contorno(std::move(v)), 10);
 }
 
-Texture Insignia(const std::string& ruta, const ColorClase& c) {
+// `escudo` is the shield at this size, worked out once for all the classes.
+Texture Insignia(const std::string& ruta, const ColorClase& c, const F& escudo) {
   Lienzo l(kLado, kLado);
-  const F escudo = Memoria(Escudo(), l);
   Sombra(l, escudo, 5, 6, 0.45f);
   Pintar(l, Borde(escudo, 6), Tono(c.oscuro, kNegro, 0.55f));
   DegradadoEntre(l, escudo, 26, 234, c.claro, c.oscuro);
@@ -1245,8 +1266,8 @@ constexpr struct {
 // `arriba` over `abajo`, straight alpha, as Lienzo paints; pictures of one size.
 void Superponer(platform::TextureImage& abajo, const platform::TextureImage& arriba) {
   for (size_t i = 0; i < abajo.rgba.size(); i += 4) {
+    if (arriba.rgba[i + 3] == 0) continue;
     const float a = arriba.rgba[i + 3] / 255.0f;
-    if (a <= 0) continue;
     const float b = abajo.rgba[i + 3] / 255.0f * (1 - a), salida = a + b;
     for (size_t c = 0; c < 3; ++c)
       abajo.rgba[i + c] = static_cast<uint8_t>((arriba.rgba[i + c] * a + abajo.rgba[i + c] * b) / salida + 0.5f);
@@ -1314,8 +1335,10 @@ TexturasMenu Dibujar() {
   t.barra_base = Tira("Menus/BarraBase", 1, false);
   t.barra_mejora = Tira("Menus/BarraMejora", 0.8f, true);
   t.sombra_coche = SombraCoche();
+  const F escudo = Memoria(Escudo(), kLado, kLado);
   for (int c = 0; c < 4; ++c)
-    t.clase[static_cast<size_t>(c)] = Insignia(std::string("Menus/Clase") + kLetrasClase[c], kColoresClase[c]);
+    t.clase[static_cast<size_t>(c)] =
+        Insignia(std::string("Menus/Clase") + kLetrasClase[c], kColoresClase[c], escudo);
   t.escenarios = Escenarios();
   return t;
 }
