@@ -18,9 +18,9 @@ void Lienzo::Pintar(const Forma& forma, Color color) { PintarDegradado(forma, co
 
 namespace {
 
-// The pixels from..to (past the last) whose centres may lie between a and b, within 0..n.
+// The pixels from..to (past the last) whose centres lie between a and b, within 0..n.
 struct Tramo {
-  Tramo(float a, float b, int n) : desde(En(std::floor(a), n)), hasta(En(std::ceil(b), n)) {}
+  Tramo(float a, float b, int n) : desde(En(std::ceil(a - 0.5f), n)), hasta(En(std::floor(b - 0.5f) + 1, n)) {}
   static int En(float v, int n) { return static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(n))); }
   int desde, hasta;
 };
@@ -81,7 +81,7 @@ void Lienzo::PintarDegradado(const Forma& forma, Color arriba, Color abajo, Caja
     uint8_t* fila = imagen_->rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(Ancho()) * 4;
     for (int x = columnas.desde; x < columnas.hasta; ++x) {
       const float d = forma.distancia(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-      const float cobertura = std::clamp(0.5f - d, 0.0f, 1.0f);
+      const float cobertura = Acotar(0.5f - d, 0, 1);
       if (cobertura > 0) mezcla.Sobre(fila + static_cast<size_t>(x) * 4, cobertura);
     }
   }
@@ -116,9 +116,8 @@ Lienzo::Forma Lienzo::Rectangulo(float x0, float y0, float x1, float y1, float r
             const float qx = std::fabs(x - cx) - hx, qy = std::fabs(y - cy) - hy;
             // Off a corner's square the way out is along x or y alone, which the length comes
             // to exactly (as +0 where both are nought).
-            const float fuera =
-                qx > 0 && qy > 0 ? Largo(qx, qy) : std::fabs(std::max(qx, 0.0f) + std::max(qy, 0.0f));
-            return fuera + std::min(std::max(qx, qy), 0.0f) - radio_esquina;
+            const float fuera = qx > 0 && qy > 0 ? Largo(qx, qy) : std::fabs(Mayor(qx, 0) + Mayor(qy, 0));
+            return fuera + Menor(Mayor(qx, qy), 0) - radio_esquina;
           },
           caja.Crecida(1)};
 }
@@ -127,11 +126,12 @@ Lienzo::Forma Lienzo::Segmento(Vector2 a, Vector2 b, float grosor) {
   const Caja caja{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
   const Vector2 ab = b - a;
   const float largo2 = std::max(glm::dot(ab, ab), 1e-6f);
+  // Worked in floats, as glm's vector sums come to, since a sanitizer build keeps each
+  // vector in a guarded slot of the stack; divided only where the nearest point is not an end.
   return {[=](float x, float y) {
-            const Vector2 p(x, y);
-            // Divided only where the nearest point is not one of the ends.
-            const float q = glm::dot(p - a, ab), t = q <= 0 ? 0 : q >= largo2 ? 1 : q / largo2;
-            return glm::length(p - (a + ab * t)) - grosor * 0.5f;
+            const float q = (x - a.x) * ab.x + (y - a.y) * ab.y, t = q <= 0 ? 0 : q >= largo2 ? 1 : q / largo2;
+            const float dx = x - (a.x + ab.x * t), dy = y - (a.y + ab.y * t);
+            return std::sqrt(dx * dx + dy * dy) - grosor * 0.5f;
           },
           caja.Crecida(grosor * 0.5f + 1)};
 }
@@ -156,19 +156,21 @@ Lienzo::Forma Lienzo::Poligono(std::initializer_list<Vector2> esquinas) {
   }
   return [lineas = std::move(lineas)](float x, float y) {
     float d = -1e9f;
-    for (const auto& [a, normal] : lineas) d = std::max(d, glm::dot(Vector2(x, y) - a, normal));
+    for (const auto& [a, normal] : lineas) d = Mayor(d, (x - a.x) * normal.x + (y - a.y) * normal.y);
     return d;
   };
 }
 
 Lienzo::Forma Lienzo::Union(Forma a, Forma b) {
   const Caja caja = a.caja.Envolvente(b.caja);
-  return {[a = std::move(a.distancia), b = std::move(b.distancia)](float x, float y) { return std::min(a(x, y), b(x, y)); },
-          caja};
+  return {
+      [a = std::move(a.distancia), b = std::move(b.distancia)](float x, float y) { return Menor(a(x, y), b(x, y)); },
+      caja};
 }
 
 Lienzo::Forma Lienzo::Resta(Forma a, Forma b) {
   const Caja caja = a.caja;
-  return {[a = std::move(a.distancia), b = std::move(b.distancia)](float x, float y) { return std::max(a(x, y), -b(x, y)); },
-          caja};
+  return {
+      [a = std::move(a.distancia), b = std::move(b.distancia)](float x, float y) { return Mayor(a(x, y), -b(x, y)); },
+      caja};
 }

@@ -25,6 +25,7 @@ class Lienzo {
     Caja Desplazada(float dx, float dy) const { return {x0 + dx, y0 + dy, x1 + dx, y1 + dy}; }
     Caja Envolvente(const Caja& o) const;  // the smallest box round both
     float Area() const { return (x1 - x0) * (y1 - y0); }
+    bool Contiene(float x, float y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
   };
 
   // A distance function: any callable taking x and y, shared by the copies of a shape. Shapes
@@ -51,7 +52,7 @@ class Lienzo {
   // box grown by r. A distance given alone (any callable) has no bounds: its box is Todo().
   struct Forma {
     template <class D>
-      requires(!std::same_as<std::remove_cvref_t<D>, Forma> && std::is_invocable_r_v<float, D&, float, float>)
+      requires(!std::same_as<D, Forma> && std::is_invocable_r_v<float, D&, float, float>)
     Forma(D d, Caja c = Caja::Todo()) : distancia(std::move(d)), caja(c) {}
 
     float operator()(float x, float y) const { return distancia(x, y); }
@@ -72,6 +73,13 @@ class Lienzo {
   void PintarDegradado(const Forma& forma, platform::Color arriba, platform::Color abajo, Caja zona = Caja::Todo());
   // Registers the picture under `ruta` and returns its overlay handle.
   platform::Texture Registrar(const std::string& ruta);
+
+  // std::min, std::max and std::clamp of floats, to the bit, taken by value: shapes ask them
+  // at every pixel, and the standard ones take references, which a sanitizer build keeps in
+  // memory, guarded.
+  static float Menor(float a, float b) { return b < a ? b : a; }
+  static float Mayor(float a, float b) { return a < b ? b : a; }
+  static float Acotar(float v, float desde, float hasta) { return Menor(Mayor(v, desde), hasta); }
 
   // The length of (x, y) worked out as glibc's hypotf does (in double, rounded once to
   // float), so to the bit the same, without the call: shapes ask it at nearly every pixel.

@@ -63,16 +63,18 @@ Vector2 Rumbo(float grados) { return Vector2(std::sin(Rad(grados)), -std::cos(Ra
 // Either box holds for the intersection; the smaller is taken.
 F Interseccion(F a, F b) {
   const Caja caja = a.caja.Area() < b.caja.Area() ? a.caja : b.caja;
-  return {[a = std::move(a.distancia), b = std::move(b.distancia)](float x, float y) { return std::max(a(x, y), b(x, y)); },
+  return {[a = std::move(a.distancia), b = std::move(b.distancia)](float x, float y) {
+            return Lienzo::Mayor(a(x, y), b(x, y));
+          },
           caja};
 }
 
 F Unir(std::vector<F> formas) {
-  Caja caja = formas.front().caja;
+  Caja caja = formas.empty() ? Caja{} : formas.front().caja;
   for (const F& f : formas) caja = caja.Envolvente(f.caja);
   return {[formas = std::move(formas)](float x, float y) {
             float d = 1e9f;
-            for (const F& f : formas) d = std::min(d, f(x, y));
+            for (const F& f : formas) d = Lienzo::Menor(d, f(x, y));
             return d;
           },
           caja};
@@ -130,12 +132,10 @@ F Elipse(float cx, float cy, float rx, float ry) {
   };
 }
 
-// How far along the segment from its start, by `e` (|e|² = ee > 0), the point nearest to the
-// point `w` from its start lies, from 0 to 1: the division only where it is not clamped.
-float AlLargo(Vector2 w, Vector2 e, float ee) {
-  const float t = glm::dot(w, e);
-  return t <= 0 ? 0 : t >= ee ? 1 : t / ee;
-}
+// How far along a segment from its start, from 0 to 1, the point nearest to a point lies:
+// q is the point's (from the start) dot product with the segment, ee the segment's own.
+// Divided only where not clamped.
+float AlLargo(float q, float ee) { return q <= 0 ? 0 : q >= ee ? 1 : q / ee; }
 
 // Any simple polygon, convex or not: the distance to the nearest edge, negative inside
 // (the even-odd rule). Far outside its bounding box, farther than any outline, glow or
@@ -155,19 +155,23 @@ F Contorno(const std::vector<Vector2>& v) {
     bajo = glm::min(bajo, v[i]), alto = glm::max(alto, v[i]);
   }
   const Caja caja = Caja{bajo.x, bajo.y, alto.x, alto.y}.Crecida(1);
+  // Worked in floats, as glm's vector sums come to, since a sanitizer build keeps each
+  // vector in a guarded slot of the stack.
   return {[lados = std::move(lados), primera = v[0], bajo, alto](float x, float y) {
-            const Vector2 p(x, y);
-            const float fuera = glm::length(glm::max(glm::max(bajo - p, p - alto), Vector2(0)));
+            const float fx = Lienzo::Mayor(Lienzo::Mayor(bajo.x - x, x - alto.x), 0.0f);
+            const float fy = Lienzo::Mayor(Lienzo::Mayor(bajo.y - y, y - alto.y), 0.0f);
+            const float fuera = std::sqrt(fx * fx + fy * fy);
             if (fuera > kAlcance) return fuera;
-            float d2 = glm::dot(p - primera, p - primera);
+            float d2 = (x - primera.x) * (x - primera.x) + (y - primera.y) * (y - primera.y);
             bool dentro = false;
             for (const Lado& l : lados) {
-              const Vector2 w = p - l.a;
+              const float wx = x - l.a.x, wy = y - l.a.y;
               // An edge of no length (a corner twice over) adds nothing but its corner, as
               // its neighbours do.
               if (l.ee > 0) {
-                const Vector2 b = w - l.e * AlLargo(w, l.e, l.ee);
-                d2 = std::min(d2, glm::dot(b, b));
+                const float t = AlLargo(wx * l.e.x + wy * l.e.y, l.ee);
+                const float bx = wx - l.e.x * t, by = wy - l.e.y * t;
+                d2 = Lienzo::Menor(d2, bx * bx + by * by);
               }
               if ((l.a.y > y) != (l.y_fin > y) && x < l.e.x * (y - l.a.y) / l.e.y + l.a.x) dentro = !dentro;
             }
@@ -200,7 +204,7 @@ F Arco(Vector2 c, float r, float grosor, float centro, float abertura) {
             const Vector2 p(x, y), q = p - c;
             const float desvio = std::remainder(std::atan2(q.x, -q.y) - medio, 6.2831853f);
             const float d = std::fabs(desvio) <= mitad ? std::fabs(glm::length(q) - r)
-                                                       : std::min(glm::length(p - fin_1), glm::length(p - fin_2));
+                                                       : Lienzo::Menor(glm::length(p - fin_1), glm::length(p - fin_2));
             return d - grosor * 0.5f;
           },
           Caja{c.x - fuera, c.y - fuera, c.x + fuera, c.y + fuera}.Crecida(1)};
@@ -269,8 +273,9 @@ class Baldosas {
   std::vector<float> finas_ = std::vector<float>((kLadoMaximo / 4) * (kLadoMaximo / 4), kSinMirar);
 };
 
-// The tiles' settled distances are good for painting only (growing the shape would need
-// them to grow as fast as the way out of its box), so they are the last thing before Lienzo.
+// The tiles' settled distances are good for painting only: they need not grow as fast as
+// the way out of the shape's box, as a shape to be grown or outlined must. Only Halo, whose
+// glow is painted, asks through them.
 F PorBaldosas(F f, float alcance = 0) {
   const Caja caja = f.caja;
   return {Baldosas(std::move(f), alcance), caja};
@@ -285,8 +290,7 @@ F Memoria(F f, int ancho, int alto) {
   const Caja caja = f.caja;
   return {[f = std::move(f.distancia), valores, ancho, alto](float x, float y) {
             const int px = static_cast<int>(x), py = static_cast<int>(y);
-            if (x < 0 || y < 0 || px >= ancho || py >= alto || x - Fl(px) != 0.5f || y - Fl(py) != 0.5f)
-              return f(x, y);
+            if (x < 0 || y < 0 || px >= ancho || py >= alto || x - Fl(px) != 0.5f || y - Fl(py) != 0.5f) return f(x, y);
             float& v = (*valores)[static_cast<size_t>(py * ancho + px)];
             if (v == kSinMirar) v = f(x, y);
             return v;
@@ -334,13 +338,13 @@ F Cobertura(F limite, std::function<float(float, float)> c) {
           caja};
 }
 
-// Full inside the shape, fading to nothing `ancho` pixels out.
+// Full inside the shape, fading to nothing `ancho` pixels out; to be painted (see PorBaldosas).
 F Halo(F f, float ancho) {
   const Caja caja = f.caja.Crecida(ancho);
   return {[f = PorBaldosas(std::move(f), ancho), ancho](float x, float y) {
             const float d = f(x, y);
             if (d > ancho + 0.5f) return d - ancho;  // past the glow: a plain distance to where it ends
-            const float t = std::clamp(1 - d / ancho, 0.0f, 1.0f);
+            const float t = Lienzo::Acotar(1 - d / ancho, 0.0f, 1.0f);
             return 0.5f - t * t;
           },
           caja};
@@ -467,7 +471,7 @@ Texture SombraCoche() {
          Cobertura(Elipse(128, 64, 122, 58),
                    [](float x, float y) {
                      const float s = Lienzo::Largo((x - 128) / 122, (y - 64) / 58);
-                     return 0.85f * std::pow(std::clamp(1 - s * s, 0.0f, 1.0f), 1.5f);
+                     return 0.85f * std::pow(Lienzo::Acotar(1 - s * s, 0.0f, 1.0f), 1.5f);
                    }),
          kNegro);
   return l.Registrar("Menus/SombraCoche");
@@ -480,8 +484,8 @@ F Estela(Vector2 desde, Vector2 hasta, float grosor) {
   const F linea = Lienzo::Segmento(desde, hasta, grosor);
   const Vector2 eje = hasta - desde;
   return Cobertura(linea, [=](float x, float y) {
-    const float t = std::clamp(glm::dot(Vector2(x, y) - desde, eje) / glm::dot(eje, eje), 0.0f, 1.0f);
-    return std::clamp(0.5f - linea(x, y), 0.0f, 1.0f) * t * t;
+    const float t = Lienzo::Acotar(glm::dot(Vector2(x, y) - desde, eje) / glm::dot(eje, eje), 0.0f, 1.0f);
+    return Lienzo::Acotar(0.5f - linea(x, y), 0.0f, 1.0f) * t * t;
   });
 }
 
@@ -519,16 +523,17 @@ F Ventanas(F fachada, float paso_x, float paso_y, float ancho, float alto) {
   const F dentro = Engordar(fachada, -2);
   const float margen = std::min(paso_x - ancho, paso_y - alto) * 0.5f, medio = Lienzo::Largo(ancho, alto) * 0.5f;
   return {[=](float x, float y) {
-    const float ix = std::floor(x / paso_x), iy = std::floor(y / paso_y);
-    const float fx = x - ix * paso_x, fy = y - iy * paso_y;
-    float d = std::min(std::min(fx, paso_x - fx), std::min(fy, paso_y - fy)) + margen;
-    const unsigned celda = static_cast<unsigned>(static_cast<int>(ix) * 73 + static_cast<int>(iy) * 151);
-    const bool entera = dentro((ix + 0.5f) * paso_x, (iy + 0.5f) * paso_y) <= -medio;
-    if (entera && (celda * 2654435761u >> 13) % 5 >= 2)
-      d = std::min(d,
-                   std::max(std::fabs(fx - paso_x * 0.5f) - ancho * 0.5f, std::fabs(fy - paso_y * 0.5f) - alto * 0.5f));
-    return std::max(d, dentro(x, y));
-  }, dentro.caja};
+            const float ix = std::floor(x / paso_x), iy = std::floor(y / paso_y);
+            const float fx = x - ix * paso_x, fy = y - iy * paso_y;
+            float d = Lienzo::Menor(Lienzo::Menor(fx, paso_x - fx), Lienzo::Menor(fy, paso_y - fy)) + margen;
+            const unsigned celda = static_cast<unsigned>(static_cast<int>(ix) * 73 + static_cast<int>(iy) * 151);
+            const bool entera = dentro((ix + 0.5f) * paso_x, (iy + 0.5f) * paso_y) <= -medio;
+            if (entera && (celda * 2654435761u >> 13) % 5 >= 2)
+              d = Lienzo::Menor(d, Lienzo::Mayor(std::fabs(fx - paso_x * 0.5f) - ancho * 0.5f,
+                                                 std::fabs(fy - paso_y * 0.5f) - alto * 0.5f));
+            return Lienzo::Mayor(d, dentro(x, y));
+          },
+          dentro.caja};
 }
 
 Texture Fondo() {
@@ -583,7 +588,7 @@ Texture Fondo() {
          Cobertura(Lienzo::Resta(Lienzo::Rectangulo(-1, -1, 513, 289), Elipse(256, 150, 300 * 0.7f, 190 * 0.7f)),
                    [](float x, float y) {
                      const float s = Lienzo::Largo((x - 256) / 300, (y - 150) / 190);
-                     return std::clamp(s - 0.7f, 0.0f, 1.0f) * 1.8f;
+                     return Lienzo::Acotar(s - 0.7f, 0.0f, 1.0f) * 1.8f;
                    }),
          Alfa(kNegro, 0.7f));
   return l.Registrar("Menus/Fondo");
@@ -615,7 +620,7 @@ F BanderaCuadros() {
   const F cuadros = [ola](float x, float y) {
     const float u = (x - x0) / lado, v = (y - ola(x) - y0) / lado;
     const float fu = u - std::floor(u), fv = v - std::floor(v);
-    const float borde = std::min(std::min(fu, 1 - fu), std::min(fv, 1 - fv)) * lado;
+    const float borde = Lienzo::Menor(Lienzo::Menor(fu, 1 - fu), Lienzo::Menor(fv, 1 - fv)) * lado;
     const bool blanco = (static_cast<int>(std::floor(u)) + static_cast<int>(std::floor(v))) % 2 == 0;
     return blanco ? -borde : borde;
   };
@@ -781,9 +786,11 @@ void PintarEstrella(Lienzo& l, Vector2 c, float r, bool facetas) {
     Pintar(l,
            Cobertura(estrella,
                      [caras](float x, float y) {
+                       // Outside a facet's box it covers nothing: it is not asked there.
                        float cobertura = 0;
                        for (const auto& [cara, fuerza] : caras)
-                         cobertura = std::max(cobertura, std::clamp(0.5f - cara(x, y), 0.0f, 1.0f) * fuerza);
+                         if (cara.caja.Contiene(x, y))
+                           cobertura = Lienzo::Mayor(cobertura, Lienzo::Acotar(0.5f - cara(x, y), 0.0f, 1.0f) * fuerza);
                        return cobertura;
                      }),
            hacia_luz ? kBlanco : kAmbarProfundo);
@@ -1013,8 +1020,8 @@ void Puerto(Escena& e) {
     const float fila = std::floor(y / 5);
     const float paso = 14 + 6 * std::fmod(fila * 7, 3.0f), u = x + fila * 11;
     // Capped, since the dashes' run changes from one row to the next.
-    const float a_lo_largo = std::min(std::fabs(u - paso * std::floor(u / paso) - paso / 2) - 3, 2.0f);
-    return std::max(std::fabs(y - fila * 5 - 2.5f) - 0.5f, a_lo_largo);
+    const float a_lo_largo = Lienzo::Menor(std::fabs(u - paso * std::floor(u / paso) - paso / 2) - 3, 2.0f);
+    return Lienzo::Mayor(std::fabs(y - fila * 5 - 2.5f) - 0.5f, a_lo_largo);
   };
   e.Pintar(Interseccion(olas, Lienzo::Rectangulo(0, 90, 256, 144)), Alfa(kBlanco, 0.14f));
   e.Pintar(Interseccion(olas, Lienzo::Rectangulo(54, 88, 66, 144)), Alfa(kBlanco, 0.3f));
@@ -1115,7 +1122,7 @@ F Armazon(F zona, float paso_x, float paso_y) {
   return {[dentro, paso_x, paso_y](float x, float y) {
             const float columna = std::fabs(x - paso_x * std::round(x / paso_x)) - 1.2f;
             const float forjado = std::fabs(y - paso_y * std::round(y / paso_y)) - 1.6f;
-            return std::max(std::min(columna, forjado), dentro(x, y));
+            return Lienzo::Mayor(Lienzo::Menor(columna, forjado), dentro(x, y));
           },
           dentro.caja};
 }
@@ -1337,8 +1344,7 @@ TexturasMenu Dibujar() {
   t.sombra_coche = SombraCoche();
   const F escudo = Memoria(Escudo(), kLado, kLado);
   for (int c = 0; c < 4; ++c)
-    t.clase[static_cast<size_t>(c)] =
-        Insignia(std::string("Menus/Clase") + kLetrasClase[c], kColoresClase[c], escudo);
+    t.clase[static_cast<size_t>(c)] = Insignia(std::string("Menus/Clase") + kLetrasClase[c], kColoresClase[c], escudo);
   t.escenarios = Escenarios();
   return t;
 }
