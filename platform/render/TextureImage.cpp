@@ -1,6 +1,7 @@
 #include "platform/render/TextureImage.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/scene/Resources.h"
 
@@ -10,7 +11,10 @@ TextureImage::TextureImage(int image_width, int image_height, Color fill)
     : width(std::max(image_width, 1)), height(std::max(image_height, 1)) {
   rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
   const uint8_t px[4] = {ChannelByte(fill.r), ChannelByte(fill.g), ChannelByte(fill.b), ChannelByte(fill.a)};
-  for (size_t i = 0; i < rgba.size(); i += 4) std::copy(px, px + 4, rgba.begin() + static_cast<ptrdiff_t>(i));
+  std::copy(px, px + 4, rgba.begin());
+  // Doubling what is filled so far takes a few copies rather than one a pixel.
+  for (size_t filled = 4; filled < rgba.size(); filled *= 2)
+    std::memcpy(rgba.data() + filled, rgba.data(), std::min(filled, rgba.size() - filled));
 }
 
 Color TextureImage::GetPixel(int x, int y) const {
