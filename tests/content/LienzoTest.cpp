@@ -6,7 +6,6 @@
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
-#include <string>
 
 #include "content/PinturasHUD.h"
 #include "content/TexturasHUD.h"
