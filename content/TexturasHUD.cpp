@@ -109,7 +109,7 @@ F IconoCamara() {
 // Two curved arrows chasing each other round: turn the car back over.
 F IconoVoltear() {
   const F arco = [](float x, float y) {
-    const float d = std::fabs(std::hypot(x - 48, y - 48) - 20) - 3.5f;
+    const float d = std::fabs(Lienzo::Largo(x - 48, y - 48) - 20) - 3.5f;
     const bool hueco = std::fabs(y - 48) < 7 && std::fabs(x - 48) > 10;
     return hueco ? std::max(d, 7 - std::fabs(y - 48)) : d;
   };

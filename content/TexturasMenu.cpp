@@ -18,6 +18,7 @@ using platform::Vector2;
 namespace {
 
 using F = Lienzo::Forma;
+using Caja = Lienzo::Caja;
 
 // Night-blue glass and asphalt, with the race HUD's amber as the one accent.
 constexpr Color kBlanco{1, 1, 1, 1};
@@ -56,78 +57,127 @@ Color Alfa(Color c, float a) { return Color{c.r, c.g, c.b, a}; }
 Vector2 Rumbo(float grados) { return Vector2(std::sin(Rad(grados)), -std::cos(Rad(grados))); }
 
 // Shapes Lienzo lacks. Exact distances wherever they are cheap, since Engordar and Trazo
-// need them to round corners and draw even outlines.
+// need them to round corners and draw even outlines. Each keeps its box (see Lienzo::Forma)
+// so that Lienzo asks only the pixels it may cover.
 
+// Either box holds for the intersection; the smaller is taken.
 F Interseccion(F a, F b) {
-  return [a = std::move(a), b = std::move(b)](float x, float y) { return std::max(a(x, y), b(x, y)); };
+  const Caja caja = a.caja.Area() < b.caja.Area() ? a.caja : b.caja;
+  return {[a = std::move(a.distancia), b = std::move(b.distancia)](float x, float y) {
+            return Lienzo::Mayor(a(x, y), b(x, y));
+          },
+          caja};
 }
 
 F Unir(std::vector<F> formas) {
-  return [formas = std::move(formas)](float x, float y) {
-    float d = 1e9f;
-    for (const F& f : formas) d = std::min(d, f(x, y));
-    return d;
-  };
+  Caja caja = formas.empty() ? Caja{} : formas.front().caja;
+  for (const F& f : formas) caja = caja.Envolvente(f.caja);
+  return {[formas = std::move(formas)](float x, float y) {
+            float d = 1e9f;
+            for (const F& f : formas) d = Lienzo::Menor(d, f(x, y));
+            return d;
+          },
+          caja};
 }
 
 // Grows the shape by r (shrinks it when r < 0); grown corners come out round.
 F Engordar(F f, float r) {
-  return [f = std::move(f), r](float x, float y) { return f(x, y) - r; };
+  const Caja caja = r > 0 ? f.caja.Crecida(r) : f.caja;
+  return {[f = std::move(f.distancia), r](float x, float y) { return f(x, y) - r; }, caja};
 }
 
 // The shape's outline, `grosor` wide, centred on its edge.
 F Trazo(F f, float grosor) {
-  return [f = std::move(f), g = grosor * 0.5f](float x, float y) { return std::fabs(f(x, y)) - g; };
+  const Caja caja = f.caja.Crecida(grosor * 0.5f);
+  return {[f = std::move(f.distancia), g = grosor * 0.5f](float x, float y) { return std::fabs(f(x, y)) - g; }, caja};
 }
 
 F Desplazar(F f, float dx, float dy) {
-  return [f = std::move(f), dx, dy](float x, float y) { return f(x - dx, y - dy); };
+  const Caja caja = f.caja.Desplazada(dx, dy);
+  return {[f = std::move(f.distancia), dx, dy](float x, float y) { return f(x - dx, y - dy); }, caja};
 }
 
-// Turned clockwise on screen by `grados` about `centro`.
+// Turned clockwise on screen by `grados` about `centro`; its box is the one round the
+// turned box.
 F Girar(F f, Vector2 centro, float grados) {
   const float c = std::cos(Rad(grados)), s = std::sin(Rad(grados));
-  return [f = std::move(f), centro, c, s](float x, float y) {
-    const float dx = x - centro.x, dy = y - centro.y;
-    return f(centro.x + dx * c + dy * s, centro.y - dx * s + dy * c);
+  auto girada = [&](float x, float y) {
+    const float u = x - centro.x, v = y - centro.y;
+    return Vector2(centro.x + u * c - v * s, centro.y + u * s + v * c);
   };
+  const Caja& b = f.caja;
+  Vector2 bajo = girada(b.x0, b.y0), alto = bajo;
+  for (const Vector2 p : {girada(b.x1, b.y0), girada(b.x0, b.y1), girada(b.x1, b.y1)})
+    bajo = glm::min(bajo, p), alto = glm::max(alto, p);
+  return {[f = std::move(f.distancia), centro, c, s](float x, float y) {
+            const float dx = x - centro.x, dy = y - centro.y;
+            return f(centro.x + dx * c + dy * s, centro.y - dx * s + dy * c);
+          },
+          Caja{bajo.x, bajo.y, alto.x, alto.y}};
 }
 
 // Mirrored about the vertical line x = eje.
 F Espejo(F f, float eje) {
-  return [f = std::move(f), eje](float x, float y) { return f(2 * eje - x, y); };
+  const Caja caja{2 * eje - f.caja.x1, f.caja.y0, 2 * eje - f.caja.x0, f.caja.y1};
+  return {[f = std::move(f.distancia), eje](float x, float y) { return f(2 * eje - x, y); }, caja};
 }
 
 // First-order distance to an ellipse: exact on its edge, which is all a soft edge reads.
+// Off its axes it grows slower than the way out of any box, so it has none.
 F Elipse(float cx, float cy, float rx, float ry) {
   return [=](float x, float y) {
     const float qx = (x - cx) / rx, qy = (y - cy) / ry;
-    const float k = std::hypot(qx, qy), g = std::hypot(qx / rx, qy / ry);
+    const float k = Lienzo::Largo(qx, qy), g = Lienzo::Largo(qx / rx, qy / ry);
     return g < 1e-6f ? -std::min(rx, ry) : k * (k - 1) / g;
   };
 }
 
+// How far along a segment from its start, from 0 to 1, the point nearest to a point lies:
+// q is the point's (from the start) dot product with the segment, ee the segment's own.
+// Divided only where not clamped.
+float AlLargo(float q, float ee) { return q <= 0 ? 0 : q >= ee ? 1 : q / ee; }
+
 // Any simple polygon, convex or not: the distance to the nearest edge, negative inside
 // (the even-odd rule). Far outside its bounding box, farther than any outline, glow or
 // rounding in these pictures reaches, the box's distance stands in for the corners' walk.
-F Contorno(std::vector<Vector2> v) {
+F Contorno(const std::vector<Vector2>& v) {
   constexpr float kAlcance = 24;
-  Vector2 bajo = v[0], alto = v[0];
-  for (const Vector2& p : v) bajo = glm::min(bajo, p), alto = glm::max(alto, p);
-  return [v = std::move(v), bajo, alto](float x, float y) {
-    const Vector2 p(x, y);
-    const float fuera = glm::length(glm::max(glm::max(bajo - p, p - alto), Vector2(0)));
-    if (fuera > kAlcance) return fuera;
-    float d2 = glm::dot(p - v[0], p - v[0]);
-    bool dentro = false;
-    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
-      const Vector2 e = v[j] - v[i], w = p - v[i];
-      const Vector2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
-      d2 = std::min(d2, glm::dot(b, b));
-      if ((v[i].y > y) != (v[j].y > y) && x < e.x * (y - v[i].y) / e.y + v[i].x) dentro = !dentro;
-    }
-    return (dentro ? -1.0f : 1.0f) * std::sqrt(d2);
+  // Each edge from a corner `a` to the one before it, `a` + `e`, whose height is `y_fin`.
+  struct Lado {
+    Vector2 a, e;
+    float ee, y_fin;
   };
+  std::vector<Lado> lados;
+  Vector2 bajo = v[0], alto = v[0];
+  for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
+    const Vector2 e = v[j] - v[i];
+    lados.push_back({v[i], e, glm::dot(e, e), v[j].y});
+    bajo = glm::min(bajo, v[i]), alto = glm::max(alto, v[i]);
+  }
+  const Caja caja = Caja{bajo.x, bajo.y, alto.x, alto.y}.Crecida(1);
+  // Worked in floats, as glm's vector sums come to, since a sanitizer build keeps each
+  // vector in a guarded slot of the stack.
+  return {[lados = std::move(lados), primera = v[0], bajo, alto](float x, float y) {
+            const float fx = Lienzo::Mayor(Lienzo::Mayor(bajo.x - x, x - alto.x), 0.0f);
+            const float fy = Lienzo::Mayor(Lienzo::Mayor(bajo.y - y, y - alto.y), 0.0f);
+            const float fuera = std::sqrt(fx * fx + fy * fy);
+            if (fuera > kAlcance) return fuera;
+            float d2 = (x - primera.x) * (x - primera.x) + (y - primera.y) * (y - primera.y);
+            bool dentro = false;
+            for (const Lado& l : lados) {
+              const float wx = x - l.a.x, wy = y - l.a.y;
+              // An edge of no length (a corner twice over) adds nothing but its corner, as
+              // its neighbours do.
+              if (l.ee > 0) {
+                const float t = AlLargo(wx * l.e.x + wy * l.e.y, l.ee);
+                const float bx = wx - l.e.x * t, by = wy - l.e.y * t;
+                d2 = Lienzo::Menor(d2, bx * bx + by * by);
+              }
+              if ((l.a.y > y) != (l.y_fin > y) && x < l.e.x * (y - l.a.y) / l.e.y + l.a.x) dentro = !dentro;
+            }
+            return (dentro ? -1.0f : 1.0f) * std::sqrt(d2);
+          },
+          caja};
 }
 
 // `puntas` points at radius r_fuera, the notches between them at r_dentro; one point straight up.
@@ -145,17 +195,19 @@ F PoligonoRegular(Vector2 c, float r, int lados, float giro = 0) {
   return Contorno(std::move(v));
 }
 
-// An arc centred on the direction `centro` and `abertura` degrees wide, with round ends.
+// An arc centred on the direction `centro` and `abertura` degrees wide, with round ends;
+// boxed as its whole circle.
 F Arco(Vector2 c, float r, float grosor, float centro, float abertura) {
   const Vector2 fin_1 = c + Rumbo(centro - abertura * 0.5f) * r, fin_2 = c + Rumbo(centro + abertura * 0.5f) * r;
-  const float medio = Rad(centro), mitad = Rad(abertura) * 0.5f;
-  return [=](float x, float y) {
-    const Vector2 p(x, y), q = p - c;
-    const float desvio = std::remainder(std::atan2(q.x, -q.y) - medio, 6.2831853f);
-    const float d = std::fabs(desvio) <= mitad ? std::fabs(glm::length(q) - r)
-                                               : std::min(glm::length(p - fin_1), glm::length(p - fin_2));
-    return d - grosor * 0.5f;
-  };
+  const float medio = Rad(centro), mitad = Rad(abertura) * 0.5f, fuera = r + grosor * 0.5f;
+  return {[=](float x, float y) {
+            const Vector2 p(x, y), q = p - c;
+            const float desvio = std::remainder(std::atan2(q.x, -q.y) - medio, 6.2831853f);
+            const float d = std::fabs(desvio) <= mitad ? std::fabs(glm::length(q) - r)
+                                                       : Lienzo::Menor(glm::length(p - fin_1), glm::length(p - fin_2));
+            return d - grosor * 0.5f;
+          },
+          Caja{c.x - fuera, c.y - fuera, c.x + fuera, c.y + fuera}.Crecida(1)};
 }
 
 // A pie slice from the direction `desde` to `hasta` (clockwise), as a fine polygon.
@@ -165,7 +217,7 @@ F Sector(Vector2 c, float r, float desde, float hasta) {
   return Contorno(std::move(v));
 }
 
-// Lienzo asks a shape about every pixel of the picture. A distance is never more than the
+// Lienzo asks a shape about every pixel of its box. A distance is never more than the
 // way to the edge, so one look at the middle of a tile settles the whole tile when the edge
 // (or, with `alcance`, what reaches that far from it) is farther than the tile's half
 // diagonal. Tiles of 16 pixels settle the open spaces, tiles of 4 most of the rest, and only
@@ -177,11 +229,17 @@ class Baldosas {
 
   float operator()(float x, float y) {
     const int px = static_cast<int>(x), py = static_cast<int>(y);
-    // One test for both signs: negative pixels turn into huge unsigned ones.
-    if (static_cast<unsigned>(px | py) >= static_cast<unsigned>(kLadoMaximo)) return f_(x, y);
-    float& fina = finas_[static_cast<size_t>((py >> 2) * (kLadoMaximo / 4) + (px >> 2))];
-    if (fina == kSinMirar) fina = Asentar(px, py);
+    if (!Dentro(px, py)) return f_(x, y);
+    const float fina = Fina(px, py);
     return fina == kSinAsentar ? f_(x, y) : fina;
+  }
+
+  // What the tile of 4 pixels at column `bx` and row `by` of tiles is settled as: outside
+  // (its pixels covered not at all), inside (wholly) or neither.
+  enum class Asiento { kFuera, kDentro, kBorde };
+  Asiento Baldosa(int bx, int by) {
+    const float fina = Dentro(4 * bx, 4 * by) ? Fina(4 * bx, 4 * by) : kSinAsentar;
+    return fina == kSinAsentar ? Asiento::kBorde : fina > 0 ? Asiento::kFuera : Asiento::kDentro;
   }
 
  private:
@@ -201,6 +259,13 @@ class Baldosas {
     if (gruesa == kSinMirar) gruesa = DesdeElMedio(px, py, 16);
     return gruesa != kSinAsentar ? gruesa : DesdeElMedio(px, py, 4);
   }
+  // One test for both signs: negative pixels turn into huge unsigned ones.
+  static bool Dentro(int px, int py) { return static_cast<unsigned>(px | py) < static_cast<unsigned>(kLadoMaximo); }
+  float Fina(int px, int py) {
+    float& fina = finas_[static_cast<size_t>((py >> 2) * (kLadoMaximo / 4) + (px >> 2))];
+    if (fina == kSinMirar) fina = Asentar(px, py);
+    return fina;
+  }
 
   F f_;
   float alcance_;
@@ -208,45 +273,81 @@ class Baldosas {
   std::vector<float> finas_ = std::vector<float>((kLadoMaximo / 4) * (kLadoMaximo / 4), kSinMirar);
 };
 
-F PorBaldosas(F f, float alcance = 0) { return Baldosas(std::move(f), alcance); }
+// The tiles' settled distances are good for painting only: they need not grow as fast as
+// the way out of the shape's box, as a shape to be grown or outlined must. Only Halo, whose
+// glow is painted, asks through them.
+F PorBaldosas(F f, float alcance = 0) {
+  const Caja caja = f.caja;
+  return {Baldosas(std::move(f), alcance), caja};
+}
 
 // The shape's distance at each pixel's middle of the picture, worked out once however often
 // it is asked: a shape, its rim, its shadow a whole number of pixels below and its outline
 // ask the same middles.
-F Memoria(F f, const Lienzo& l) {
+F Memoria(F f, int ancho, int alto) {
   constexpr float kSinMirar = 1e30f;
-  const int ancho = l.Ancho(), alto = l.Alto();
   auto valores = std::make_shared<std::vector<float>>(static_cast<size_t>(ancho * alto), kSinMirar);
-  return [f = std::move(f), valores, ancho, alto](float x, float y) {
-    const int px = static_cast<int>(x), py = static_cast<int>(y);
-    if (x < 0 || y < 0 || px >= ancho || py >= alto || x - Fl(px) != 0.5f || y - Fl(py) != 0.5f) return f(x, y);
-    float& v = (*valores)[static_cast<size_t>(py * ancho + px)];
-    if (v == kSinMirar) v = f(x, y);
-    return v;
-  };
+  const Caja caja = f.caja;
+  return {[f = std::move(f.distancia), valores, ancho, alto](float x, float y) {
+            const int px = static_cast<int>(x), py = static_cast<int>(y);
+            if (x < 0 || y < 0 || px >= ancho || py >= alto || x - Fl(px) != 0.5f || y - Fl(py) != 0.5f) return f(x, y);
+            float& v = (*valores)[static_cast<size_t>(py * ancho + px)];
+            if (v == kSinMirar) v = f(x, y);
+            return v;
+          },
+          caja};
+}
+F Memoria(F f, const Lienzo& l) { return Memoria(std::move(f), l.Ancho(), l.Alto()); }
+
+// Paints the shape through its tiles: each band of 4 rows in runs of tiles settled alike.
+// Lienzo never asks the tiles settled as outside, and paints those settled as inside as
+// wholly covered (as their settled distances, under -1, say) without asking the tiles.
+void PintarPorBaldosas(Lienzo& l, const F& f, Color arriba, Color abajo) {
+  using Asiento = Baldosas::Asiento;
+  Baldosas baldosas(f, 0);
+  const F borde{std::ref(baldosas), f.caja}, dentro{[](float, float) { return -1.0f; }, f.caja};
+  auto baldosa = [](float v, int lado) { return static_cast<int>(std::clamp(v, 0.0f, Fl(lado))) / 4; };
+  const int bx0 = baldosa(std::floor(f.caja.x0), l.Ancho()), bx1 = baldosa(std::ceil(f.caja.x1) + 3, l.Ancho() + 3);
+  const int by0 = baldosa(std::floor(f.caja.y0), l.Alto()), by1 = baldosa(std::ceil(f.caja.y1) + 3, l.Alto() + 3);
+  for (int by = by0; by < by1; ++by) {
+    int desde = bx0;
+    Asiento asiento = Asiento::kFuera;
+    for (int bx = bx0; bx <= bx1; ++bx) {
+      const Asiento esta = bx < bx1 ? baldosas.Baldosa(bx, by) : Asiento::kFuera;
+      if (bx > desde && esta == asiento) continue;
+      if (asiento != Asiento::kFuera && bx > desde)
+        l.PintarDegradado(asiento == Asiento::kDentro ? dentro : borde, arriba, abajo,
+                          Caja{Fl(4 * desde), Fl(4 * by), Fl(4 * bx), Fl(4 * by + 4)});
+      desde = bx, asiento = esta;
+    }
+  }
 }
 
-void Pintar(Lienzo& l, const F& f, Color c) { l.Pintar(PorBaldosas(f), c); }
+void Pintar(Lienzo& l, const F& f, Color c) { PintarPorBaldosas(l, f, c, c); }
 
 // Lienzo covers a pixel by 0.5 − distance; a "distance" of 0.5 − c paints exactly the
 // coverage c, which is how the soft fades below are made. The coverage must be nought
 // outside `limite`; there the limit's own distance is given, so that the tiles far from it
 // are settled at one look like any shape's.
 F Cobertura(F limite, std::function<float(float, float)> c) {
-  return [limite = std::move(limite), c = std::move(c)](float x, float y) {
-    const float d = limite(x, y);
-    return d > 0.5f ? d : 0.5f - c(x, y);
-  };
+  const Caja caja = limite.caja;
+  return {[limite = std::move(limite.distancia), c = std::move(c)](float x, float y) {
+            const float d = limite(x, y);
+            return d > 0.5f ? d : 0.5f - c(x, y);
+          },
+          caja};
 }
 
-// Full inside the shape, fading to nothing `ancho` pixels out.
+// Full inside the shape, fading to nothing `ancho` pixels out; to be painted (see PorBaldosas).
 F Halo(F f, float ancho) {
-  return [f = PorBaldosas(std::move(f), ancho), ancho](float x, float y) {
-    const float d = f(x, y);
-    if (d > ancho + 0.5f) return d - ancho;  // past the glow: a plain distance to where it ends
-    const float t = std::clamp(1 - d / ancho, 0.0f, 1.0f);
-    return 0.5f - t * t;
-  };
+  const Caja caja = f.caja.Crecida(ancho);
+  return {[f = PorBaldosas(std::move(f), ancho), ancho](float x, float y) {
+            const float d = f(x, y);
+            if (d > ancho + 0.5f) return d - ancho;  // past the glow: a plain distance to where it ends
+            const float t = Lienzo::Acotar(1 - d / ancho, 0.0f, 1.0f);
+            return 0.5f - t * t;
+          },
+          caja};
 }
 
 // Diagonal stripes `paso` pixels apart, half of them filled.
@@ -261,7 +362,7 @@ F Rayas(float paso) {
 // over the whole picture's height).
 void DegradadoEntre(Lienzo& l, const F& f, float y0, float y1, Color arriba, Color abajo) {
   auto en = [&](float fila) { return Tono(arriba, abajo, (fila + 0.5f - y0) / (y1 - y0)); };
-  l.PintarDegradado(PorBaldosas(f), en(0), en(Fl(l.Alto() - 1)));
+  PintarPorBaldosas(l, f, en(0), en(Fl(l.Alto() - 1)));
 }
 
 // A rim `grosor` wide round the shape, reaching a pixel under it so that no seam shows
@@ -369,8 +470,8 @@ Texture SombraCoche() {
   Pintar(l,
          Cobertura(Elipse(128, 64, 122, 58),
                    [](float x, float y) {
-                     const float s = std::hypot((x - 128) / 122, (y - 64) / 58);
-                     return 0.85f * std::pow(std::clamp(1 - s * s, 0.0f, 1.0f), 1.5f);
+                     const float s = Lienzo::Largo((x - 128) / 122, (y - 64) / 58);
+                     return 0.85f * std::pow(Lienzo::Acotar(1 - s * s, 0.0f, 1.0f), 1.5f);
                    }),
          kNegro);
   return l.Registrar("Menus/SombraCoche");
@@ -383,8 +484,8 @@ F Estela(Vector2 desde, Vector2 hasta, float grosor) {
   const F linea = Lienzo::Segmento(desde, hasta, grosor);
   const Vector2 eje = hasta - desde;
   return Cobertura(linea, [=](float x, float y) {
-    const float t = std::clamp(glm::dot(Vector2(x, y) - desde, eje) / glm::dot(eje, eje), 0.0f, 1.0f);
-    return std::clamp(0.5f - linea(x, y), 0.0f, 1.0f) * t * t;
+    const float t = Lienzo::Acotar(glm::dot(Vector2(x, y) - desde, eje) / glm::dot(eje, eje), 0.0f, 1.0f);
+    return Lienzo::Acotar(0.5f - linea(x, y), 0.0f, 1.0f) * t * t;
   });
 }
 
@@ -420,18 +521,19 @@ F Bloques(std::initializer_list<Bloque> bloques, float base) {
 // this cell's edge plus their windows' margin.
 F Ventanas(F fachada, float paso_x, float paso_y, float ancho, float alto) {
   const F dentro = Engordar(fachada, -2);
-  const float margen = std::min(paso_x - ancho, paso_y - alto) * 0.5f, medio = std::hypot(ancho, alto) * 0.5f;
-  return [=](float x, float y) {
-    const float ix = std::floor(x / paso_x), iy = std::floor(y / paso_y);
-    const float fx = x - ix * paso_x, fy = y - iy * paso_y;
-    float d = std::min(std::min(fx, paso_x - fx), std::min(fy, paso_y - fy)) + margen;
-    const unsigned celda = static_cast<unsigned>(static_cast<int>(ix) * 73 + static_cast<int>(iy) * 151);
-    const bool entera = dentro((ix + 0.5f) * paso_x, (iy + 0.5f) * paso_y) <= -medio;
-    if (entera && (celda * 2654435761u >> 13) % 5 >= 2)
-      d = std::min(d,
-                   std::max(std::fabs(fx - paso_x * 0.5f) - ancho * 0.5f, std::fabs(fy - paso_y * 0.5f) - alto * 0.5f));
-    return std::max(d, dentro(x, y));
-  };
+  const float margen = std::min(paso_x - ancho, paso_y - alto) * 0.5f, medio = Lienzo::Largo(ancho, alto) * 0.5f;
+  return {[=](float x, float y) {
+            const float ix = std::floor(x / paso_x), iy = std::floor(y / paso_y);
+            const float fx = x - ix * paso_x, fy = y - iy * paso_y;
+            float d = Lienzo::Menor(Lienzo::Menor(fx, paso_x - fx), Lienzo::Menor(fy, paso_y - fy)) + margen;
+            const unsigned celda = static_cast<unsigned>(static_cast<int>(ix) * 73 + static_cast<int>(iy) * 151);
+            const bool entera = dentro((ix + 0.5f) * paso_x, (iy + 0.5f) * paso_y) <= -medio;
+            if (entera && (celda * 2654435761u >> 13) % 5 >= 2)
+              d = Lienzo::Menor(d, Lienzo::Mayor(std::fabs(fx - paso_x * 0.5f) - ancho * 0.5f,
+                                                 std::fabs(fy - paso_y * 0.5f) - alto * 0.5f));
+            return Lienzo::Mayor(d, dentro(x, y));
+          },
+          dentro.caja};
 }
 
 Texture Fondo() {
@@ -485,8 +587,8 @@ Texture Fondo() {
   Pintar(l,
          Cobertura(Lienzo::Resta(Lienzo::Rectangulo(-1, -1, 513, 289), Elipse(256, 150, 300 * 0.7f, 190 * 0.7f)),
                    [](float x, float y) {
-                     const float s = std::hypot((x - 256) / 300, (y - 150) / 190);
-                     return std::clamp(s - 0.7f, 0.0f, 1.0f) * 1.8f;
+                     const float s = Lienzo::Largo((x - 256) / 300, (y - 150) / 190);
+                     return Lienzo::Acotar(s - 0.7f, 0.0f, 1.0f) * 1.8f;
                    }),
          Alfa(kNegro, 0.7f));
   return l.Registrar("Menus/Fondo");
@@ -509,13 +611,16 @@ Texture Icono(const char* ruta, const F& dibujo) {
 // A chequered flag waving off its pole: the white squares and the cloth's outline.
 F BanderaCuadros() {
   constexpr float x0 = 72, x1 = 224, y0 = 44, lado = 38;
-  auto ola = [](float x) { return 10 * std::sin((x - x0) / (x1 - x0) * 5.2f); };
+  constexpr float altura_ola = 10;
+  auto ola = [](float x) { return altura_ola * std::sin((x - x0) / (x1 - x0) * 5.2f); };
   const F rectangulo = Lienzo::Rectangulo(x0, y0, x1, y0 + 3 * lado, 4);
-  const F tela = [rectangulo, ola](float x, float y) { return rectangulo(x, y - ola(x)); };
+  const Caja& r = rectangulo.caja;
+  const F tela{[rectangulo, ola](float x, float y) { return rectangulo(x, y - ola(x)); },
+               Caja{r.x0, r.y0 - altura_ola, r.x1, r.y1 + altura_ola}};
   const F cuadros = [ola](float x, float y) {
     const float u = (x - x0) / lado, v = (y - ola(x) - y0) / lado;
     const float fu = u - std::floor(u), fv = v - std::floor(v);
-    const float borde = std::min(std::min(fu, 1 - fu), std::min(fv, 1 - fv)) * lado;
+    const float borde = Lienzo::Menor(Lienzo::Menor(fu, 1 - fu), Lienzo::Menor(fv, 1 - fv)) * lado;
     const bool blanco = (static_cast<int>(std::floor(u)) + static_cast<int>(std::floor(v))) % 2 == 0;
     return blanco ? -borde : borde;
   };
@@ -681,9 +786,11 @@ void PintarEstrella(Lienzo& l, Vector2 c, float r, bool facetas) {
     Pintar(l,
            Cobertura(estrella,
                      [caras](float x, float y) {
+                       // Outside a facet's box it covers nothing: it is not asked there.
                        float cobertura = 0;
                        for (const auto& [cara, fuerza] : caras)
-                         cobertura = std::max(cobertura, std::clamp(0.5f - cara(x, y), 0.0f, 1.0f) * fuerza);
+                         if (cara.caja.Contiene(x, y))
+                           cobertura = Lienzo::Mayor(cobertura, Lienzo::Acotar(0.5f - cara(x, y), 0.0f, 1.0f) * fuerza);
                        return cobertura;
                      }),
            hacia_luz ? kBlanco : kAmbarProfundo);
@@ -760,9 +867,9 @@ F Escudo() {
   return Engordar(Contorno(std::move(v)), 10);
 }
 
-Texture Insignia(const std::string& ruta, const ColorClase& c) {
+// `escudo` is the shield at this size, worked out once for all the classes.
+Texture Insignia(const std::string& ruta, const ColorClase& c, const F& escudo) {
   Lienzo l(kLado, kLado);
-  const F escudo = Memoria(Escudo(), l);
   Sombra(l, escudo, 5, 6, 0.45f);
   Pintar(l, Borde(escudo, 6), Tono(c.oscuro, kNegro, 0.55f));
   DegradadoEntre(l, escudo, 26, 234, c.claro, c.oscuro);
@@ -806,9 +913,6 @@ class Escena {
 constexpr Color kSombraAzul{0.07f, 0.08f, 0.14f, 1};
 constexpr Color kLuzCalida{1, 0.82f, 0.45f, 0.9f};
 
-struct Caja {
-  float x0, y0, x1, y1;
-};
 F Cajas(std::initializer_list<Caja> cajas, float radio = 0) {
   std::vector<F> v;
   for (const Caja& c : cajas) v.push_back(Lienzo::Rectangulo(c.x0, c.y0, c.x1, c.y1, radio));
@@ -916,8 +1020,8 @@ void Puerto(Escena& e) {
     const float fila = std::floor(y / 5);
     const float paso = 14 + 6 * std::fmod(fila * 7, 3.0f), u = x + fila * 11;
     // Capped, since the dashes' run changes from one row to the next.
-    const float a_lo_largo = std::min(std::fabs(u - paso * std::floor(u / paso) - paso / 2) - 3, 2.0f);
-    return std::max(std::fabs(y - fila * 5 - 2.5f) - 0.5f, a_lo_largo);
+    const float a_lo_largo = Lienzo::Menor(std::fabs(u - paso * std::floor(u / paso) - paso / 2) - 3, 2.0f);
+    return Lienzo::Mayor(std::fabs(y - fila * 5 - 2.5f) - 0.5f, a_lo_largo);
   };
   e.Pintar(Interseccion(olas, Lienzo::Rectangulo(0, 90, 256, 144)), Alfa(kBlanco, 0.14f));
   e.Pintar(Interseccion(olas, Lienzo::Rectangulo(54, 88, 66, 144)), Alfa(kBlanco, 0.3f));
@@ -1014,11 +1118,13 @@ void ZonaIndustrial(Escena& e) {
 
 // Columns every `paso_x` and floor slabs every `paso_y` over `zona`: a frame with no walls.
 F Armazon(F zona, float paso_x, float paso_y) {
-  return [zona, paso_x, paso_y](float x, float y) {
-    const float columna = std::fabs(x - paso_x * std::round(x / paso_x)) - 1.2f;
-    const float forjado = std::fabs(y - paso_y * std::round(y / paso_y)) - 1.6f;
-    return std::max(std::min(columna, forjado), Engordar(zona, -0.5f)(x, y));
-  };
+  const F dentro = Engordar(std::move(zona), -0.5f);
+  return {[dentro, paso_x, paso_y](float x, float y) {
+            const float columna = std::fabs(x - paso_x * std::round(x / paso_x)) - 1.2f;
+            const float forjado = std::fabs(y - paso_y * std::round(y / paso_y)) - 1.6f;
+            return Lienzo::Mayor(Lienzo::Menor(columna, forjado), dentro(x, y));
+          },
+          dentro.caja};
 }
 
 // A tower crane: lattice mast, long jib, counterweight and the hook on its cable.
@@ -1167,8 +1273,8 @@ constexpr struct {
 // `arriba` over `abajo`, straight alpha, as Lienzo paints; pictures of one size.
 void Superponer(platform::TextureImage& abajo, const platform::TextureImage& arriba) {
   for (size_t i = 0; i < abajo.rgba.size(); i += 4) {
+    if (arriba.rgba[i + 3] == 0) continue;
     const float a = arriba.rgba[i + 3] / 255.0f;
-    if (a <= 0) continue;
     const float b = abajo.rgba[i + 3] / 255.0f * (1 - a), salida = a + b;
     for (size_t c = 0; c < 3; ++c)
       abajo.rgba[i + c] = static_cast<uint8_t>((arriba.rgba[i + c] * a + abajo.rgba[i + c] * b) / salida + 0.5f);
@@ -1236,8 +1342,9 @@ TexturasMenu Dibujar() {
   t.barra_base = Tira("Menus/BarraBase", 1, false);
   t.barra_mejora = Tira("Menus/BarraMejora", 0.8f, true);
   t.sombra_coche = SombraCoche();
+  const F escudo = Memoria(Escudo(), kLado, kLado);
   for (int c = 0; c < 4; ++c)
-    t.clase[static_cast<size_t>(c)] = Insignia(std::string("Menus/Clase") + kLetrasClase[c], kColoresClase[c]);
+    t.clase[static_cast<size_t>(c)] = Insignia(std::string("Menus/Clase") + kLetrasClase[c], kColoresClase[c], escudo);
   t.escenarios = Escenarios();
   return t;
 }

@@ -3,6 +3,8 @@
 // then hold the light Texture handle, which the renderer resolves back to these pixels.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,6 +27,14 @@ class TextureImage {
 
   Color GetPixel(int x, int y) const;  // x from the left, y from the top
   void SetPixel(int x, int y, Color c);
+  // What GetPixel and SetPixel make of each channel, for code that works on `rgba` itself:
+  // a byte as 0 to 1, and a value clamped to 0..1 as the nearest byte (halves round up).
+  static float ChannelValue(uint8_t byte) { return kChannelValues[byte]; }
+  static uint8_t ChannelByte(float value) {
+    const float v = value > 0 ? std::min(value, 1.0f) * 255.0f : 0.0f;  // NaN too gives 0
+    const int whole = static_cast<int>(v);
+    return static_cast<uint8_t>(whole + (v - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+  }
   // After editing the pixels, so the renderer uploads them again.
   void Changed() { ++version_; }
   uint64_t Version() const { return version_; }
@@ -35,6 +45,12 @@ class TextureImage {
   static std::shared_ptr<TextureImage> Find(const Texture& texture);
 
  private:
+  static constexpr std::array<float, 256> kChannelValues = [] {
+    std::array<float, 256> values{};
+    for (size_t i = 0; i < values.size(); ++i) values[i] = static_cast<float>(i) / 255.0f;
+    return values;
+  }();
+
   uint64_t version_ = 1;
 };
 
