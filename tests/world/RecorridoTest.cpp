@@ -288,7 +288,7 @@ const Grupo kGrupos[] = {
      TipoEscenarioDesafio::ciudad, true},
     {"free drive in the industrial zone", TipoModoDesafio::libre, TipoClase::uno, -1,
      TipoEscenarioDesafio::industrial, true},
-    {"race at the airport, which has no roads yet", TipoModoDesafio::versus, TipoClase::dos, 2,
+    {"race at the airport, in a scene that builds no airport", TipoModoDesafio::versus, TipoClase::dos, 2,
      TipoEscenarioDesafio::ciudad, false},
 };
 
