@@ -11,6 +11,7 @@
 #include "content/HUDControlesCoche.h"
 #include "content/sounds/Sounds.h"
 #include "content/world/MundoGenerado.h"
+#include "content/world/MundoAeropuerto.h"
 #include "content/world/MundoIndustrial.h"
 #include "hud/GUICarrera.h"
 #include "hud/IndicadoresCheckpoints.h"
@@ -47,7 +48,6 @@ namespace {
 
 // The scenario roots the later worlds fill; empty for now.
 constexpr const char* kEscenarioPuerto = "EscenarioPuerto";
-constexpr const char* kEscenarioAeropuerto = "EscenarioAeropuerto";
 
 constexpr TipoClase kClases[] = {TipoClase::uno, TipoClase::dos, TipoClase::tres, TipoClase::cuatro};
 constexpr int kCochesIA = 4;
@@ -97,26 +97,31 @@ void CrearDesafios(Scene& scene, GestionadorDesafios& desafios, GestionadorCiuda
   }
 }
 
+// An authored world's plan, drawn only when that world is played.
+platform::Texture PlanoPropio(Scene& scene, SceneObject* raiz, TipoEscenarioDesafio escenario, const char* nombre,
+                              const GestionadorDesafios& desafios) {
+  if (!raiz || RedMundo::EscenarioActual() != escenario) return {nombre, 0, 0};
+  const RedViaria red = RedViaria::Desde(raiz->transform());
+  return PlanoMiniMapa::Colocar(scene, raiz->transform(), red, PlanoMiniMapa::Abarcar(red, PlanoMiniMapaCiudad::kMargen),
+                                nombre, desafios.base_minimap, HUDCarrera::kCapaMiniMapa);
+}
+
 // The minimap shows its scenario's plan on a plate over the world, painted with this base
 // material; the generated maps' plan is drawn once the city is built, before the
 // environment puts it on the material, an authored world's when it is played. The worlds
 // still to come bring no plan: there the map films the world itself.
 void CrearMiniMapa(Scene& scene, PlanoMiniMapaCiudad& plano, GestionadorDesafios& desafios,
-                   GestionadorCiudades* ciudades, SceneObject* industrial) {
+                   GestionadorCiudades* ciudades) {
   desafios.base_minimap = std::make_shared<platform::Material>("BaseMinimap");
   desafios.base_minimap->shading = platform::Material::Shading::unlit;
   plano.ciudades = ciudades;
   plano.base_minimap = desafios.base_minimap;
   plano.textura = &desafios.textura_ciudad;
   plano.capa = HUDCarrera::kCapaMiniMapa;
-  desafios.textura_industrial = {"Minimap/Industrial", 0, 0};
-  if (industrial && RedMundo::EscenarioActual() == TipoEscenarioDesafio::industrial) {
-    const RedViaria red = RedViaria::Desde(industrial->transform());
-    desafios.textura_industrial =
-        PlanoMiniMapa::Colocar(scene, industrial->transform(), red, PlanoMiniMapa::Abarcar(red, PlanoMiniMapaCiudad::kMargen),
-                               "Minimap/Industrial", desafios.base_minimap, HUDCarrera::kCapaMiniMapa);
-  }
-  desafios.textura_aeropuerto = {"Minimap/Aeropuerto", 0, 0};
+  desafios.textura_industrial = PlanoPropio(scene, desafios.escenario_industrial, TipoEscenarioDesafio::industrial,
+                                            "Minimap/Industrial", desafios);
+  desafios.textura_aeropuerto = PlanoPropio(scene, desafios.escenario_aeropuerto, TipoEscenarioDesafio::aeropuerto,
+                                            "Minimap/Aeropuerto", desafios);
   desafios.textura_puerto = {"Minimap/Puerto", 0, 0};
 }
 
@@ -131,8 +136,8 @@ void CrearGruposIA(Scene& scene, GestionadorDesafios& desafios) {
   desafios.sonido_ambiental_1->SetActive(false);
 }
 
-void CrearEntorno(Scene& scene, const MundoGenerado& mundo, SceneObject* industrial, SceneObject* game_logic,
-                  const HUDCarrera& hud) {
+void CrearEntorno(Scene& scene, const MundoGenerado& mundo, SceneObject* industrial, SceneObject* aeropuerto,
+                  SceneObject* game_logic, const HUDCarrera& hud) {
   SceneObject* entorno = scene.CreateObject("GestionadorDesafios");
   // The plan wakes first: it is drawn before the environment shows it.
   PlanoMiniMapaCiudad* plano = entorno->AddComponent<PlanoMiniMapaCiudad>();
@@ -142,8 +147,8 @@ void CrearEntorno(Scene& scene, const MundoGenerado& mundo, SceneObject* industr
   desafios->escenario_deposito_contenedores = mundo.escenario_deposito_contenedores;
   desafios->escenario_puerto = scene.CreateObject(kEscenarioPuerto);
   desafios->escenario_industrial = industrial;
-  desafios->escenario_aeropuerto = scene.CreateObject(kEscenarioAeropuerto);
-  CrearMiniMapa(scene, *plano, *desafios, mundo.gestionador, industrial);
+  desafios->escenario_aeropuerto = aeropuerto;
+  CrearMiniMapa(scene, *plano, *desafios, mundo.gestionador);
   CrearGruposIA(scene, *desafios);
   CrearDesafios(scene, *desafios, mundo.gestionador);
   auto* modo = game_logic->AddComponent<GestionadorModoJuego>();
@@ -171,6 +176,7 @@ void Construir(Scene& scene) {
   // The city is built as it wakes, before anything below looks at the world.
   const MundoGenerado mundo = MundoGenerado::Crear(scene);
   SceneObject* industrial = MundoIndustrial::Crear(scene);
+  SceneObject* aeropuerto = MundoAeropuerto::Crear(scene);
   // The street furniture stands on the generated map's streets: a world of its own would
   // have traffic lights in its yards.
   if (RedMundo::Buscar(RedMundo::EscenarioActual())) mundo.elementos_ciudad->SetActive(false);
@@ -181,7 +187,7 @@ void Construir(Scene& scene) {
   game_logic->AddComponent<GameLogic>();
   game_logic->AddComponent<InformeCarrera>();
   // The checkpoint indicator is already up when the course builds its gates.
-  CrearEntorno(scene, mundo, industrial, game_logic, hud);
+  CrearEntorno(scene, mundo, industrial, aeropuerto, game_logic, hud);
   scene.CreateObject("ConfiguradorPartida")->AddComponent<ConfiguradorPartida>();
 }
 

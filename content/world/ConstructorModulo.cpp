@@ -138,7 +138,7 @@ void MarcasCalle(const Calle& c, const Grados& grado, MallaCiudad& marcas, Malla
     marcas.Franja(a + d * s, a + d * (s + 3), 0.2f, kAlturaMarcas, kBlanco, 1);
   }
   for (float lado : {-1.0f, 1.0f}) {
-    const Vector2 o = n * (lado * (kBordeCalle - 0.6f));
+    const Vector2 o = n * (lado * (c.ancho / 2 - 0.6f));
     marcas.Franja(a + d * inicio + o, a + d * fin + o, 0.15f, kAlturaMarcas, kBlanco, 1);
   }
 }
@@ -168,7 +168,7 @@ void Calles(const DescripcionModulo& d, MallasPorMaterial& mallas, Geometria& g)
   for (const Calle& c : d.calles) {
     bool rampa = false;
     for (const Rampa& r : d.rampas) rampa = rampa || RampaEnCalle(r, c);
-    g.tramos.push_back({{c.x0, 0, c.z0}, {c.x1, 0, c.z1}, kAnchoCalle, c.superficie, rampa});
+    g.tramos.push_back({{c.x0, 0, c.z0}, {c.x1, 0, c.z1}, c.ancho, c.superficie, rampa});
     if (c.superficie == TipoSuperficie::tierra) {
       CalleTierra(c, grado, mallas, g);
       continue;

@@ -60,6 +60,7 @@ enum class Suelo {
 struct Calle {
   float x0, z0, x1, z1;  // centre line
   TipoSuperficie superficie = TipoSuperficie::asfalto;
+  float ancho = modulo::kAnchoCalle;  // asphalt width: the road network's, and where the edge lines run
 };
 
 struct Zona {

@@ -9,14 +9,12 @@
 #include <vector>
 
 #include "content/world/ConstructorModulo.h"
+#include "content/world/DecoradoMundo.h"
 #include "content/world/MallaCiudad.h"
 #include "content/world/MaterialesCiudad.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/render/MeshRenderer.h"
+#include "content/world/ViaMundo.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
-#include "world/GestionadorCiudades.h"
-#include "world/RedMundo.h"
 
 using platform::Color;
 using platform::Scene;
@@ -36,14 +34,7 @@ constexpr TipoSuperficie kTierra = TipoSuperficie::tierra;
 
 // ---------------------------------------------------------------- roads
 
-// A road from a to b, cut into stretches where others join it: `cortes` along its longer axis.
-struct Via {
-  float x0, z0, x1, z1;
-  std::vector<float> cortes;
-  TipoSuperficie superficie = TipoSuperficie::asfalto;
-};
-
-const std::vector<Via> kVias = {
+const std::vector<ViaMundo> kVias = {
     // The ring, its corners cut.
     {-520, 600, 520, 600, {-300, 0, 300}},
     {-520, -600, 520, -600, {-300, 0, 100, 200, 300}},
@@ -75,31 +66,6 @@ const std::vector<Via> kVias = {
 };
 
 constexpr Rampa kRampas[] = {{150, -450, true}};
-
-void Tramos(const Via& v, std::vector<Calle>& calles) {
-  const bool en_x = std::fabs(v.x1 - v.x0) >= std::fabs(v.z1 - v.z0);
-  const float a = en_x ? v.x0 : v.z0, b = en_x ? v.x1 : v.z1;
-  std::vector<float> paradas{a};
-  for (float c : v.cortes) {
-    if (c > std::min(a, b) && c < std::max(a, b)) paradas.push_back(c);
-  }
-  std::sort(paradas.begin() + 1, paradas.end(), [&](float p, float q) { return (p < q) == (a < b); });
-  paradas.push_back(b);
-  auto punto = [&](float t) {
-    const float f = (t - a) / (b - a);
-    return Vector2(v.x0 + (v.x1 - v.x0) * f, v.z0 + (v.z1 - v.z0) * f);
-  };
-  for (size_t i = 1; i < paradas.size(); ++i) {
-    const Vector2 p = punto(paradas[i - 1]), q = punto(paradas[i]);
-    calles.push_back({p.x, p.y, q.x, q.y, v.superficie});
-  }
-}
-
-std::vector<Calle> Calles() {
-  std::vector<Calle> calles;
-  for (const Via& v : kVias) Tramos(v, calles);
-  return calles;
-}
 
 // ---------------------------------------------------------------- blocks
 
@@ -223,7 +189,7 @@ struct Tablas {
 Tablas CrearTablas() {
   Tablas t;
   t.terreno.push_back({-kMitad, -kMitad, kMitad, kMitad, Suelo::plaza});
-  t.calles = Calles();
+  t.calles = ViaMundo::Calles(kVias);
   for (const Cuadra& c : Cuadras()) {
     t.zonas.push_back(Patio(c));
     if (c.tierra()) continue;
@@ -246,14 +212,7 @@ Tablas CrearTablas() {
 
 // ---------------------------------------------------------------- props
 
-struct Caja {
-  Vector3 centro, tamano;
-};
-
-struct Decorado {
-  std::vector<std::pair<MaterialCiudad, std::shared_ptr<platform::Mesh>>> mallas;
-  std::vector<Caja> muros;
-};
+using Decorado = DecoradoMundo;
 
 constexpr Color kNeutro{1, 1, 1, 1};
 
@@ -373,19 +332,6 @@ const Decorado& ElDecorado() {
   return *decorado;
 }
 
-void Decorar(Scene& scene, SceneObject* raiz) {
-  const Decorado& d = ElDecorado();
-  SceneObject* decorado = scene.CreateObject("Decorado", raiz);
-  decorado->transform().SetLocalPosition({0, GestionadorCiudades::kAlturaModulos, 0});
-  for (const auto& [material, malla] : d.mallas) {
-    const auto& m = MaterialesCiudad::Get(material);
-    scene.CreateObject("Malla_" + m->name, decorado)->AddComponent<platform::MeshRenderer>(malla, m, true);
-  }
-  SceneObject* muros = scene.CreateObject("Muros", decorado);
-  muros->SetTag("Muro");
-  for (const Caja& c : d.muros) muros->AddComponent<platform::BoxCollider>(c.tamano, c.centro);
-}
-
 }  // namespace
 
 void MundoIndustrial::Registrar() {
@@ -403,12 +349,5 @@ void MundoIndustrial::Registrar() {
 
 SceneObject* MundoIndustrial::Crear(Scene& scene) {
   Registrar();
-  SceneObject* raiz = scene.CreateObject("EscenarioIndustrial");
-  raiz->AddComponent<RedMundo>()->escenario = TipoEscenarioDesafio::industrial;
-  const Vector3 suelo(0, GestionadorCiudades::kAlturaModulos, 0);
-  if (SceneObject* zona = scene.Instantiate(kPlantilla, suelo, platform::math::Identity())) {
-    zona->transform().SetParent(&raiz->transform());
-  }
-  Decorar(scene, raiz);
-  return raiz;
+  return ElDecorado().Montar(scene, "EscenarioIndustrial", TipoEscenarioDesafio::industrial, kPlantilla);
 }

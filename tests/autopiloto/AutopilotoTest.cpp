@@ -14,6 +14,7 @@
 
 #include "autopiloto/Autopiloto.h"
 #include "content/EscenaCiudad.h"
+#include "content/world/MundoAeropuerto.h"
 #include "content/world/MundoIndustrial.h"
 #include "platform/store/Preferences.h"
 #include "state/VariablesGlobales.h"
@@ -74,7 +75,7 @@ class AutopilotoTest : public testing::TestWithParam<TimeTrial> {};
 
 // The first time trial of the city (class B 0), the shortest ones of the skeleton city
 // (class A 0) and the container depot (class A 5), and the first of the industrial zone
-// (class B 1), each from a fresh store.
+// (class B 1) and the shortest of the airport (class S 7), each from a fresh store.
 TEST_P(AutopilotoTest, FinishesTheTimeTrialThroughTheOnScreenControls) {
   const TimeTrial& trial = GetParam();
   const fs::path dir = fs::path(ZORVEK_TEST_TMP) / "autopilot" / trial.name;
@@ -102,7 +103,8 @@ TEST_P(AutopilotoTest, FinishesTheTimeTrialThroughTheOnScreenControls) {
 INSTANTIATE_TEST_SUITE_P(Scenarios, AutopilotoTest,
                          testing::Values(TimeTrial{"City", "uno", "1", 0}, TimeTrial{"SkeletonCity", "dos", "2", 0},
                                          TimeTrial{"ContainerDepot", "dos", "2", 5},
-                                         TimeTrial{"IndustrialZone", "uno", "1", 1}),
+                                         TimeTrial{"IndustrialZone", "uno", "1", 1},
+                                         TimeTrial{"Airport", "tres", "3", 7}),
                          [](const testing::TestParamInfo<TimeTrial>& p) { return p.param.name; });
 
 // The three numbers of the array that follows `"key":` in `json`.
@@ -113,27 +115,43 @@ platform::Vector3 Vector(const std::string& json, const std::string& key) {
   return v;
 }
 
-// Two minutes of free driving in the industrial zone: the car keeps going, on the ground and
-// inside the boundary wall, and the scene never changes.
-TEST(AutopilotoModoLibreTest, DrivesAboutTheIndustrialZoneWithoutLeavingIt) {
-  const fs::path dir = fs::path(ZORVEK_TEST_TMP) / "autopilot" / "FreeIndustrialZone";
+struct FreeDrive {
+  const char* name;
+  const char* scenario;  // as the store and the report spell it
+  float fence;           // the inner face of the world's boundary
+};
+
+void PrintTo(const FreeDrive& drive, std::ostream* os) { *os << drive.name; }
+
+class AutopilotoModoLibreTest : public testing::TestWithParam<FreeDrive> {};
+
+// Two minutes of free driving in an authored world: the car keeps going, on the ground and
+// inside the boundary, and the scene never changes.
+TEST_P(AutopilotoModoLibreTest, DrivesAboutTheWorldWithoutLeavingIt) {
+  const FreeDrive& drive = GetParam();
+  const fs::path dir = fs::path(ZORVEK_TEST_TMP) / "autopilot" / (std::string("Free") + drive.name);
   fs::remove_all(dir);
   fs::create_directories(dir);
   int status = 0;
   const std::string out = Zorvek(
-      "--headless --set tipo_modo_desafio=libre --set tipo_escenario_modo_libre=industrial --scene ESCENA_CIUDAD"
-      " --autopilot --seconds 120 --report --seed 1 --data-dir " + dir.string(),
+      std::string("--headless --set tipo_modo_desafio=libre --set tipo_escenario_modo_libre=") + drive.scenario +
+          " --scene ESCENA_CIUDAD --autopilot --seconds 120 --report --seed 1 --data-dir " + dir.string(),
       status);
   ASSERT_EQ(status, 0) << out;
   const std::string carrera = Object(out, "race");
-  EXPECT_EQ(Member(carrera, "scenario"), "\"industrial\"") << out;
+  EXPECT_EQ(Member(carrera, "scenario"), std::string("\"") + drive.scenario + "\"") << out;
   EXPECT_GT(Number(carrera, "distance_m"), 2000) << out;
   const std::string coche = Object(out, "car");
   const platform::Vector3 p = Vector(coche, "position");
-  EXPECT_LT(std::max(std::fabs(p.x), std::fabs(p.z)), MundoIndustrial::kMuro) << out;
+  EXPECT_LT(std::max(std::fabs(p.x), std::fabs(p.z)), drive.fence) << out;
   EXPECT_NEAR(p.y, 0.12f, 2) << out;
   EXPECT_EQ(out.find("\"ESCENA_RESULTADO_PARTIDA\""), std::string::npos) << out;
 }
+
+INSTANTIATE_TEST_SUITE_P(Worlds, AutopilotoModoLibreTest,
+                         testing::Values(FreeDrive{"IndustrialZone", "industrial", MundoIndustrial::kMuro},
+                                         FreeDrive{"Airport", "aeropuerto", MundoAeropuerto::kMuro}),
+                         [](const testing::TestParamInfo<FreeDrive>& p) { return p.param.name; });
 
 // The flip acts only once every finger is off the screen, and only for a car that is not on
 // its four wheels: the autopilot must lift its pedal fingers and tap the button.

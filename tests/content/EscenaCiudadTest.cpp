@@ -88,6 +88,10 @@ constexpr Partida kPartidas[] = {
     {"time trial uno 1, industrial zone", TipoModoDesafio::objetivo_cronometrado, TipoClase::uno, 1,
      TipoEscenarioDesafio::industrial},
     {"race uno 4, industrial zone", TipoModoDesafio::versus, TipoClase::uno, 4, TipoEscenarioDesafio::industrial},
+    {"free drive, airport", TipoModoDesafio::libre, TipoClase::tres, 0, TipoEscenarioDesafio::aeropuerto},
+    {"time trial tres 7, airport", TipoModoDesafio::objetivo_cronometrado, TipoClase::tres, 7,
+     TipoEscenarioDesafio::aeropuerto},
+    {"race dos 2, airport", TipoModoDesafio::versus, TipoClase::dos, 2, TipoEscenarioDesafio::aeropuerto},
 };
 
 class EscenaCiudadTest : public ::testing::Test {
@@ -184,7 +188,7 @@ TEST_F(EscenaCiudadTest, EachPlayStandsTheCarOnTheChosenMapsRoadsWithItsCourse) 
 // car starts on asphalt in it and past the perimeter lies bare ground, on a plate hung
 // between the roofs and the player's arrow that only the map camera draws.
 TEST_F(EscenaCiudadTest, TheMinimapShowsThePlanOfTheChosenMapWithTheCarOnItsRoads) {
-  for (int i : {0, 1, 2, 7}) {  // the free drives of the generated maps and of the industrial zone
+  for (int i : {0, 1, 2, 7, 10}) {  // the free drives of the generated maps and of the authored worlds
     const Partida& p = kPartidas[i];
     SCOPED_TRACE(p.nombre);
     Cargar(p);
@@ -194,9 +198,10 @@ TEST_F(EscenaCiudadTest, TheMinimapShowsThePlanOfTheChosenMapWithTheCarOnItsRoad
     EXPECT_TRUE(placa->ActiveInHierarchy());
     EXPECT_EQ(placa->transform().Parent(), &Buscar(kRaices[static_cast<int>(p.escenario)])->transform());
     const auto* desafios = Buscar("GestionadorDesafios")->GetComponent<GestionadorDesafios>();
-    EXPECT_EQ(desafios->base_minimap->GetTexture(), p.escenario == TipoEscenarioDesafio::industrial
-                                                         ? desafios->textura_industrial
-                                                         : desafios->textura_ciudad);
+    const platform::Texture& plano = p.escenario == TipoEscenarioDesafio::industrial   ? desafios->textura_industrial
+                                     : p.escenario == TipoEscenarioDesafio::aeropuerto ? desafios->textura_aeropuerto
+                                                                                       : desafios->textura_ciudad;
+    EXPECT_EQ(desafios->base_minimap->GetTexture(), plano);
 
     const Vector3 coche = Objects::FindWithTag("Player")->transform().Position();
     const std::optional<platform::Color> bajo_coche = mundo::ColorEnPlaca(*placa, coche);

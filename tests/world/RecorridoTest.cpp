@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/world/MundoAeropuerto.h"
 #include "content/world/MundoIndustrial.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Resources.h"
@@ -32,10 +33,11 @@ constexpr float kEnLinea = 0.05f;     // on a centre line
 
 using mundo::Escenario;
 
-// The generated maps and the authored industrial zone, each on its own road network.
+// The generated maps and the authored worlds, each on its own road network.
 const std::vector<Escenario> kMapas = [] {
   std::vector<Escenario> mapas(std::begin(mundo::kEscenarios), std::end(mundo::kEscenarios));
   mapas.push_back({"industrial_zone", TipoEscenarioDesafio::industrial});
+  mapas.push_back({"airport", TipoEscenarioDesafio::aeropuerto});
   return mapas;
 }();
 
@@ -75,18 +77,22 @@ class RecorridoTest : public ::testing::TestWithParam<Escenario> {
     VariablesGlobales::tipo_modo_desafio = TipoModoDesafio::libre;
     VariablesGlobales::tipo_escenario_modo_libre = GetParam().tipo;
     SceneObject* industrial = nullptr;
+    SceneObject* aeropuerto = nullptr;
     escena.Cargar([&](Scene& scene) {
       mundo = MundoGenerado::Crear(scene);
       industrial = MundoIndustrial::Crear(scene);
+      aeropuerto = MundoAeropuerto::Crear(scene);
     });
     // Only the chosen scenario's root stays shown, as the race scene's environment leaves it.
-    const bool generado = GetParam().tipo != TipoEscenarioDesafio::industrial;
+    const TipoEscenarioDesafio tipo = GetParam().tipo;
+    const bool generado = tipo != TipoEscenarioDesafio::industrial && tipo != TipoEscenarioDesafio::aeropuerto;
     SceneObject* raices[] = {mundo.escenario_ciudad, mundo.escenario_ciudad_esqueleto,
                              mundo.escenario_deposito_contenedores};
     for (SceneObject* raiz : raices) {
       raiz->SetActive(generado && &raiz->transform() == mundo.gestionador->RaizEscenario());
     }
-    industrial->SetActive(!generado);
+    industrial->SetActive(tipo == TipoEscenarioDesafio::industrial);
+    aeropuerto->SetActive(tipo == TipoEscenarioDesafio::aeropuerto);
     red = RedMundo::DelEscenario(GetParam().tipo, mundo.gestionador);
   }
 
@@ -282,7 +288,7 @@ const Grupo kGrupos[] = {
      TipoEscenarioDesafio::ciudad, true},
     {"free drive in the industrial zone", TipoModoDesafio::libre, TipoClase::uno, -1,
      TipoEscenarioDesafio::industrial, true},
-    {"race at the airport, which has no roads yet", TipoModoDesafio::versus, TipoClase::dos, 2,
+    {"race at the airport, in a scene that builds no airport", TipoModoDesafio::versus, TipoClase::dos, 2,
      TipoEscenarioDesafio::ciudad, false},
 };
 

@@ -1,0 +1,18 @@
+// A road of an authored world's table, from end to end: the builder gets it as stretches cut
+// where other roads join it.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "content/world/ConstructorModulo.h"
+
+struct ViaMundo {
+  float x0, z0, x1, z1;
+  std::vector<float> cortes;  // along its longer axis; those off the road are ignored
+  TipoSuperficie superficie = TipoSuperficie::asfalto;
+  float ancho = modulo::kAnchoCalle;
+
+  // Every road of the table as the builder's stretches, in order.
+  static std::vector<Calle> Calles(std::span<const ViaMundo> vias);
+};
