@@ -12,6 +12,7 @@
 #include "content/sounds/Sounds.h"
 #include "content/world/MundoGenerado.h"
 #include "content/world/MundoIndustrial.h"
+#include "content/world/MundoPuerto.h"
 #include "hud/GUICarrera.h"
 #include "hud/IndicadoresCheckpoints.h"
 #include "platform/overlay/ScreenText.h"
@@ -45,8 +46,7 @@ using platform::SceneObject;
 
 namespace {
 
-// The scenario roots the later worlds fill; empty for now.
-constexpr const char* kEscenarioPuerto = "EscenarioPuerto";
+// The scenario root the later world fills; empty for now.
 constexpr const char* kEscenarioAeropuerto = "EscenarioAeropuerto";
 
 constexpr TipoClase kClases[] = {TipoClase::uno, TipoClase::dos, TipoClase::tres, TipoClase::cuatro};
@@ -97,27 +97,30 @@ void CrearDesafios(Scene& scene, GestionadorDesafios& desafios, GestionadorCiuda
   }
 }
 
+// An authored world's plan, drawn from its roads only when it is the one played.
+platform::Texture Plano(Scene& scene, SceneObject* raiz, TipoEscenarioDesafio tipo, const char* nombre,
+                        const GestionadorDesafios& desafios) {
+  if (!raiz || RedMundo::EscenarioActual() != tipo) return {nombre, 0, 0};
+  const RedViaria red = RedViaria::Desde(raiz->transform());
+  return PlanoMiniMapa::Colocar(scene, raiz->transform(), red, PlanoMiniMapa::Abarcar(red, PlanoMiniMapaCiudad::kMargen),
+                                nombre, desafios.base_minimap, HUDCarrera::kCapaMiniMapa);
+}
+
 // The minimap shows its scenario's plan on a plate over the world, painted with this base
 // material; the generated maps' plan is drawn once the city is built, before the
 // environment puts it on the material, an authored world's when it is played. The worlds
 // still to come bring no plan: there the map films the world itself.
 void CrearMiniMapa(Scene& scene, PlanoMiniMapaCiudad& plano, GestionadorDesafios& desafios,
-                   GestionadorCiudades* ciudades, SceneObject* industrial) {
+                   GestionadorCiudades* ciudades, SceneObject* industrial, SceneObject* puerto) {
   desafios.base_minimap = std::make_shared<platform::Material>("BaseMinimap");
   desafios.base_minimap->shading = platform::Material::Shading::unlit;
   plano.ciudades = ciudades;
   plano.base_minimap = desafios.base_minimap;
   plano.textura = &desafios.textura_ciudad;
   plano.capa = HUDCarrera::kCapaMiniMapa;
-  desafios.textura_industrial = {"Minimap/Industrial", 0, 0};
-  if (industrial && RedMundo::EscenarioActual() == TipoEscenarioDesafio::industrial) {
-    const RedViaria red = RedViaria::Desde(industrial->transform());
-    desafios.textura_industrial =
-        PlanoMiniMapa::Colocar(scene, industrial->transform(), red, PlanoMiniMapa::Abarcar(red, PlanoMiniMapaCiudad::kMargen),
-                               "Minimap/Industrial", desafios.base_minimap, HUDCarrera::kCapaMiniMapa);
-  }
+  desafios.textura_industrial = Plano(scene, industrial, TipoEscenarioDesafio::industrial, "Minimap/Industrial", desafios);
   desafios.textura_aeropuerto = {"Minimap/Aeropuerto", 0, 0};
-  desafios.textura_puerto = {"Minimap/Puerto", 0, 0};
+  desafios.textura_puerto = Plano(scene, puerto, TipoEscenarioDesafio::puerto, "Minimap/Puerto", desafios);
 }
 
 // The traffic, the police and their minimap markers arrive with the AI drivers.
@@ -131,7 +134,8 @@ void CrearGruposIA(Scene& scene, GestionadorDesafios& desafios) {
   desafios.sonido_ambiental_1->SetActive(false);
 }
 
-void CrearEntorno(Scene& scene, const MundoGenerado& mundo, SceneObject* industrial, SceneObject* game_logic,
+void CrearEntorno(Scene& scene, const MundoGenerado& mundo, SceneObject* industrial, SceneObject* puerto,
+                  SceneObject* game_logic,
                   const HUDCarrera& hud) {
   SceneObject* entorno = scene.CreateObject("GestionadorDesafios");
   // The plan wakes first: it is drawn before the environment shows it.
@@ -140,10 +144,10 @@ void CrearEntorno(Scene& scene, const MundoGenerado& mundo, SceneObject* industr
   desafios->escenario_ciudad = mundo.escenario_ciudad;
   desafios->escenario_ciudad_esqueleto = mundo.escenario_ciudad_esqueleto;
   desafios->escenario_deposito_contenedores = mundo.escenario_deposito_contenedores;
-  desafios->escenario_puerto = scene.CreateObject(kEscenarioPuerto);
+  desafios->escenario_puerto = puerto;
   desafios->escenario_industrial = industrial;
   desafios->escenario_aeropuerto = scene.CreateObject(kEscenarioAeropuerto);
-  CrearMiniMapa(scene, *plano, *desafios, mundo.gestionador, industrial);
+  CrearMiniMapa(scene, *plano, *desafios, mundo.gestionador, industrial, puerto);
   CrearGruposIA(scene, *desafios);
   CrearDesafios(scene, *desafios, mundo.gestionador);
   auto* modo = game_logic->AddComponent<GestionadorModoJuego>();
@@ -171,6 +175,7 @@ void Construir(Scene& scene) {
   // The city is built as it wakes, before anything below looks at the world.
   const MundoGenerado mundo = MundoGenerado::Crear(scene);
   SceneObject* industrial = MundoIndustrial::Crear(scene);
+  SceneObject* puerto = MundoPuerto::Crear(scene);
   // The street furniture stands on the generated map's streets: a world of its own would
   // have traffic lights in its yards.
   if (RedMundo::Buscar(RedMundo::EscenarioActual())) mundo.elementos_ciudad->SetActive(false);
@@ -181,7 +186,7 @@ void Construir(Scene& scene) {
   game_logic->AddComponent<GameLogic>();
   game_logic->AddComponent<InformeCarrera>();
   // The checkpoint indicator is already up when the course builds its gates.
-  CrearEntorno(scene, mundo, industrial, game_logic, hud);
+  CrearEntorno(scene, mundo, industrial, puerto, game_logic, hud);
   scene.CreateObject("ConfiguradorPartida")->AddComponent<ConfiguradorPartida>();
 }
 

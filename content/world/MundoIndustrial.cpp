@@ -11,8 +11,7 @@
 #include "content/world/ConstructorModulo.h"
 #include "content/world/MallaCiudad.h"
 #include "content/world/MaterialesCiudad.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/render/MeshRenderer.h"
+#include "content/world/PiezasMundo.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "world/GestionadorCiudades.h"
@@ -23,6 +22,9 @@ using platform::Scene;
 using platform::SceneObject;
 using platform::Vector2;
 using platform::Vector3;
+using piezas_mundo::Caja;
+using piezas_mundo::Decorado;
+using piezas_mundo::Via;
 
 namespace {
 
@@ -35,13 +37,6 @@ constexpr float kVia = -272;                              // the rail line runs 
 constexpr TipoSuperficie kTierra = TipoSuperficie::tierra;
 
 // ---------------------------------------------------------------- roads
-
-// A road from a to b, cut into stretches where others join it: `cortes` along its longer axis.
-struct Via {
-  float x0, z0, x1, z1;
-  std::vector<float> cortes;
-  TipoSuperficie superficie = TipoSuperficie::asfalto;
-};
 
 const std::vector<Via> kVias = {
     // The ring, its corners cut.
@@ -76,30 +71,7 @@ const std::vector<Via> kVias = {
 
 constexpr Rampa kRampas[] = {{150, -450, true}};
 
-void Tramos(const Via& v, std::vector<Calle>& calles) {
-  const bool en_x = std::fabs(v.x1 - v.x0) >= std::fabs(v.z1 - v.z0);
-  const float a = en_x ? v.x0 : v.z0, b = en_x ? v.x1 : v.z1;
-  std::vector<float> paradas{a};
-  for (float c : v.cortes) {
-    if (c > std::min(a, b) && c < std::max(a, b)) paradas.push_back(c);
-  }
-  std::sort(paradas.begin() + 1, paradas.end(), [&](float p, float q) { return (p < q) == (a < b); });
-  paradas.push_back(b);
-  auto punto = [&](float t) {
-    const float f = (t - a) / (b - a);
-    return Vector2(v.x0 + (v.x1 - v.x0) * f, v.z0 + (v.z1 - v.z0) * f);
-  };
-  for (size_t i = 1; i < paradas.size(); ++i) {
-    const Vector2 p = punto(paradas[i - 1]), q = punto(paradas[i]);
-    calles.push_back({p.x, p.y, q.x, q.y, v.superficie});
-  }
-}
-
-std::vector<Calle> Calles() {
-  std::vector<Calle> calles;
-  for (const Via& v : kVias) Tramos(v, calles);
-  return calles;
-}
+std::vector<Calle> Calles() { return piezas_mundo::Calles(kVias); }
 
 // ---------------------------------------------------------------- blocks
 
@@ -246,15 +218,6 @@ Tablas CrearTablas() {
 
 // ---------------------------------------------------------------- props
 
-struct Caja {
-  Vector3 centro, tamano;
-};
-
-struct Decorado {
-  std::vector<std::pair<MaterialCiudad, std::shared_ptr<platform::Mesh>>> mallas;
-  std::vector<Caja> muros;
-};
-
 constexpr Color kNeutro{1, 1, 1, 1};
 
 void Chimenea(Vector2 p, float alto, MallasPorMaterial& m, Decorado& d) {
@@ -373,19 +336,6 @@ const Decorado& ElDecorado() {
   return *decorado;
 }
 
-void Decorar(Scene& scene, SceneObject* raiz) {
-  const Decorado& d = ElDecorado();
-  SceneObject* decorado = scene.CreateObject("Decorado", raiz);
-  decorado->transform().SetLocalPosition({0, GestionadorCiudades::kAlturaModulos, 0});
-  for (const auto& [material, malla] : d.mallas) {
-    const auto& m = MaterialesCiudad::Get(material);
-    scene.CreateObject("Malla_" + m->name, decorado)->AddComponent<platform::MeshRenderer>(malla, m, true);
-  }
-  SceneObject* muros = scene.CreateObject("Muros", decorado);
-  muros->SetTag("Muro");
-  for (const Caja& c : d.muros) muros->AddComponent<platform::BoxCollider>(c.tamano, c.centro);
-}
-
 }  // namespace
 
 void MundoIndustrial::Registrar() {
@@ -409,6 +359,6 @@ SceneObject* MundoIndustrial::Crear(Scene& scene) {
   if (SceneObject* zona = scene.Instantiate(kPlantilla, suelo, platform::math::Identity())) {
     zona->transform().SetParent(&raiz->transform());
   }
-  Decorar(scene, raiz);
+  piezas_mundo::Decorar(scene, raiz, ElDecorado());
   return raiz;
 }

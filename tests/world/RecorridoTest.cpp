@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/world/MundoIndustrial.h"
+#include "content/world/MundoPuerto.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Transform.h"
@@ -32,10 +33,11 @@ constexpr float kEnLinea = 0.05f;     // on a centre line
 
 using mundo::Escenario;
 
-// The generated maps and the authored industrial zone, each on its own road network.
+// The generated maps and the authored industrial zone and port, each on its own road network.
 const std::vector<Escenario> kMapas = [] {
   std::vector<Escenario> mapas(std::begin(mundo::kEscenarios), std::end(mundo::kEscenarios));
   mapas.push_back({"industrial_zone", TipoEscenarioDesafio::industrial});
+  mapas.push_back({"port", TipoEscenarioDesafio::puerto});
   return mapas;
 }();
 
@@ -75,18 +77,24 @@ class RecorridoTest : public ::testing::TestWithParam<Escenario> {
     VariablesGlobales::tipo_modo_desafio = TipoModoDesafio::libre;
     VariablesGlobales::tipo_escenario_modo_libre = GetParam().tipo;
     SceneObject* industrial = nullptr;
+    SceneObject* puerto = nullptr;
     escena.Cargar([&](Scene& scene) {
       mundo = MundoGenerado::Crear(scene);
       industrial = MundoIndustrial::Crear(scene);
+      puerto = MundoPuerto::Crear(scene);
     });
-    // Only the chosen scenario's root stays shown, as the race scene's environment leaves it.
-    const bool generado = GetParam().tipo != TipoEscenarioDesafio::industrial;
+    // Only the chosen scenario's root stays shown, as the race scene's environment leaves it,
+    // and the generated map's street furniture only on its streets.
+    const TipoEscenarioDesafio tipo = GetParam().tipo;
+    const bool generado = tipo != TipoEscenarioDesafio::industrial && tipo != TipoEscenarioDesafio::puerto;
     SceneObject* raices[] = {mundo.escenario_ciudad, mundo.escenario_ciudad_esqueleto,
                              mundo.escenario_deposito_contenedores};
     for (SceneObject* raiz : raices) {
       raiz->SetActive(generado && &raiz->transform() == mundo.gestionador->RaizEscenario());
     }
-    industrial->SetActive(!generado);
+    industrial->SetActive(tipo == TipoEscenarioDesafio::industrial);
+    puerto->SetActive(tipo == TipoEscenarioDesafio::puerto);
+    mundo.elementos_ciudad->SetActive(generado);
     red = RedMundo::DelEscenario(GetParam().tipo, mundo.gestionador);
   }
 
