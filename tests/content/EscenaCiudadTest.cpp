@@ -88,6 +88,9 @@ constexpr Partida kPartidas[] = {
     {"time trial uno 1, industrial zone", TipoModoDesafio::objetivo_cronometrado, TipoClase::uno, 1,
      TipoEscenarioDesafio::industrial},
     {"race uno 4, industrial zone", TipoModoDesafio::versus, TipoClase::uno, 4, TipoEscenarioDesafio::industrial},
+    {"free drive, port", TipoModoDesafio::libre, TipoClase::uno, 0, TipoEscenarioDesafio::puerto},
+    {"time trial tres 2, port", TipoModoDesafio::objetivo_cronometrado, TipoClase::tres, 2,
+     TipoEscenarioDesafio::puerto},
 };
 
 class EscenaCiudadTest : public ::testing::Test {
@@ -184,7 +187,7 @@ TEST_F(EscenaCiudadTest, EachPlayStandsTheCarOnTheChosenMapsRoadsWithItsCourse) 
 // car starts on asphalt in it and past the perimeter lies bare ground, on a plate hung
 // between the roofs and the player's arrow that only the map camera draws.
 TEST_F(EscenaCiudadTest, TheMinimapShowsThePlanOfTheChosenMapWithTheCarOnItsRoads) {
-  for (int i : {0, 1, 2, 7}) {  // the free drives of the generated maps and of the industrial zone
+  for (int i : {0, 1, 2, 7, 10}) {  // the free drives of the generated maps, the industrial zone and the port
     const Partida& p = kPartidas[i];
     SCOPED_TRACE(p.nombre);
     Cargar(p);
@@ -194,9 +197,10 @@ TEST_F(EscenaCiudadTest, TheMinimapShowsThePlanOfTheChosenMapWithTheCarOnItsRoad
     EXPECT_TRUE(placa->ActiveInHierarchy());
     EXPECT_EQ(placa->transform().Parent(), &Buscar(kRaices[static_cast<int>(p.escenario)])->transform());
     const auto* desafios = Buscar("GestionadorDesafios")->GetComponent<GestionadorDesafios>();
-    EXPECT_EQ(desafios->base_minimap->GetTexture(), p.escenario == TipoEscenarioDesafio::industrial
-                                                         ? desafios->textura_industrial
-                                                         : desafios->textura_ciudad);
+    const platform::Texture plano = p.escenario == TipoEscenarioDesafio::industrial ? desafios->textura_industrial
+                                    : p.escenario == TipoEscenarioDesafio::puerto   ? desafios->textura_puerto
+                                                                                    : desafios->textura_ciudad;
+    EXPECT_EQ(desafios->base_minimap->GetTexture(), plano);
 
     const Vector3 coche = Objects::FindWithTag("Player")->transform().Position();
     const std::optional<platform::Color> bajo_coche = mundo::ColorEnPlaca(*placa, coche);
