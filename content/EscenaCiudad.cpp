@@ -13,6 +13,7 @@
 #include "content/world/MundoGenerado.h"
 #include "content/world/MundoAeropuerto.h"
 #include "content/world/MundoIndustrial.h"
+#include "content/world/MundoPuerto.h"
 #include "hud/GUICarrera.h"
 #include "hud/IndicadoresCheckpoints.h"
 #include "platform/overlay/ScreenText.h"
@@ -45,9 +46,6 @@ using platform::Scene;
 using platform::SceneObject;
 
 namespace {
-
-// The scenario roots the later worlds fill; empty for now.
-constexpr const char* kEscenarioPuerto = "EscenarioPuerto";
 
 constexpr TipoClase kClases[] = {TipoClase::uno, TipoClase::dos, TipoClase::tres, TipoClase::cuatro};
 constexpr int kCochesIA = 4;
@@ -108,8 +106,7 @@ platform::Texture PlanoPropio(Scene& scene, SceneObject* raiz, TipoEscenarioDesa
 
 // The minimap shows its scenario's plan on a plate over the world, painted with this base
 // material; the generated maps' plan is drawn once the city is built, before the
-// environment puts it on the material, an authored world's when it is played. The worlds
-// still to come bring no plan: there the map films the world itself.
+// environment puts it on the material, an authored world's when it is played.
 void CrearMiniMapa(Scene& scene, PlanoMiniMapaCiudad& plano, GestionadorDesafios& desafios,
                    GestionadorCiudades* ciudades) {
   desafios.base_minimap = std::make_shared<platform::Material>("BaseMinimap");
@@ -122,7 +119,8 @@ void CrearMiniMapa(Scene& scene, PlanoMiniMapaCiudad& plano, GestionadorDesafios
                                             "Minimap/Industrial", desafios);
   desafios.textura_aeropuerto = PlanoPropio(scene, desafios.escenario_aeropuerto, TipoEscenarioDesafio::aeropuerto,
                                             "Minimap/Aeropuerto", desafios);
-  desafios.textura_puerto = {"Minimap/Puerto", 0, 0};
+  desafios.textura_puerto =
+      PlanoPropio(scene, desafios.escenario_puerto, TipoEscenarioDesafio::puerto, "Minimap/Puerto", desafios);
 }
 
 // The traffic, the police and their minimap markers arrive with the AI drivers.
@@ -137,7 +135,7 @@ void CrearGruposIA(Scene& scene, GestionadorDesafios& desafios) {
 }
 
 void CrearEntorno(Scene& scene, const MundoGenerado& mundo, SceneObject* industrial, SceneObject* aeropuerto,
-                  SceneObject* game_logic, const HUDCarrera& hud) {
+                  SceneObject* puerto, SceneObject* game_logic, const HUDCarrera& hud) {
   SceneObject* entorno = scene.CreateObject("GestionadorDesafios");
   // The plan wakes first: it is drawn before the environment shows it.
   PlanoMiniMapaCiudad* plano = entorno->AddComponent<PlanoMiniMapaCiudad>();
@@ -145,7 +143,7 @@ void CrearEntorno(Scene& scene, const MundoGenerado& mundo, SceneObject* industr
   desafios->escenario_ciudad = mundo.escenario_ciudad;
   desafios->escenario_ciudad_esqueleto = mundo.escenario_ciudad_esqueleto;
   desafios->escenario_deposito_contenedores = mundo.escenario_deposito_contenedores;
-  desafios->escenario_puerto = scene.CreateObject(kEscenarioPuerto);
+  desafios->escenario_puerto = puerto;
   desafios->escenario_industrial = industrial;
   desafios->escenario_aeropuerto = aeropuerto;
   CrearMiniMapa(scene, *plano, *desafios, mundo.gestionador);
@@ -177,6 +175,7 @@ void Construir(Scene& scene) {
   const MundoGenerado mundo = MundoGenerado::Crear(scene);
   SceneObject* industrial = MundoIndustrial::Crear(scene);
   SceneObject* aeropuerto = MundoAeropuerto::Crear(scene);
+  SceneObject* puerto = MundoPuerto::Crear(scene);
   // The street furniture stands on the generated map's streets: a world of its own would
   // have traffic lights in its yards.
   if (RedMundo::Buscar(RedMundo::EscenarioActual())) mundo.elementos_ciudad->SetActive(false);
@@ -187,7 +186,7 @@ void Construir(Scene& scene) {
   game_logic->AddComponent<GameLogic>();
   game_logic->AddComponent<InformeCarrera>();
   // The checkpoint indicator is already up when the course builds its gates.
-  CrearEntorno(scene, mundo, industrial, aeropuerto, game_logic, hud);
+  CrearEntorno(scene, mundo, industrial, aeropuerto, puerto, game_logic, hud);
   scene.CreateObject("ConfiguradorPartida")->AddComponent<ConfiguradorPartida>();
 }
 

@@ -162,12 +162,7 @@ constexpr Punto kItems[] = {
     {-450, kPlataforma}, {-225, kAcceso}, {-525, -300}, {0, -450},
 };
 
-struct Tablas {
-  std::vector<Zona> terreno;
-  std::vector<Calle> calles;
-  std::vector<Zona> zonas;
-  std::vector<Edificio> edificios;
-};
+using Tablas = TablasMundo;
 
 Tablas CrearTablas() {
   Tablas t;

@@ -90,11 +90,7 @@ Uso UsoDe(const Cuadra& c) { return static_cast<Uso>((c.i + 2 * c.j) % 3); }
 
 // Buildings in block coordinates (metres from its south-west corner), all within 60..240
 // before Cuadra::En spreads them.
-struct Pieza {
-  float u0, v0, u1, v1, alto;
-  Estilo estilo;
-  int color;
-};
+using Pieza = PiezaMundo;
 
 constexpr Pieza kNaves[] = {
     {60, 60, 240, 130, 14, Estilo::nave, 0},
@@ -178,13 +174,7 @@ constexpr Punto kItems[] = {
     {-450, 0},    {450, 0},    {-150, 300}, {450, 300}, {-450, -300}, {225, -300},
 };
 
-struct Tablas {
-  std::vector<Zona> terreno;
-  std::vector<Calle> calles;
-  std::vector<Zona> zonas;
-  std::vector<Edificio> edificios;
-  std::vector<Grua> gruas;
-};
+using Tablas = TablasMundo;
 
 Tablas CrearTablas() {
   Tablas t;

@@ -16,3 +16,19 @@ struct ViaMundo {
   // Every road of the table as the builder's stretches, in order.
   static std::vector<Calle> Calles(std::span<const ViaMundo> vias);
 };
+
+// An authored world's tables for the module builder, filled in by the world.
+struct TablasMundo {
+  std::vector<Zona> terreno;
+  std::vector<Calle> calles;
+  std::vector<Zona> zonas;
+  std::vector<Edificio> edificios;
+  std::vector<Grua> gruas;  // none where the world has no cranes
+};
+
+// A building in a block's own coordinates: metres from the block's south-west corner.
+struct PiezaMundo {
+  float u0, v0, u1, v1, alto;
+  Estilo estilo;
+  int color;
+};

@@ -16,6 +16,7 @@
 #include "content/EscenaCiudad.h"
 #include "content/world/MundoAeropuerto.h"
 #include "content/world/MundoIndustrial.h"
+#include "content/world/MundoPuerto.h"
 #include "platform/store/Preferences.h"
 #include "state/VariablesGlobales.h"
 #include "tests/content/PistaConCoche.h"
@@ -74,8 +75,9 @@ void PrintTo(const TimeTrial& trial, std::ostream* os) { *os << trial.name; }
 class AutopilotoTest : public testing::TestWithParam<TimeTrial> {};
 
 // The first time trial of the city (class B 0), the shortest ones of the skeleton city
-// (class A 0) and the container depot (class A 5), and the first of the industrial zone
-// (class B 1) and the shortest of the airport (class S 7), each from a fresh store.
+// (class A 0) and the container depot (class A 5), the first of the industrial zone
+// (class B 1), the shortest of the airport (class S 7) and the shortest long one of the port
+// (class S 2), each from a fresh store.
 TEST_P(AutopilotoTest, FinishesTheTimeTrialThroughTheOnScreenControls) {
   const TimeTrial& trial = GetParam();
   const fs::path dir = fs::path(ZORVEK_TEST_TMP) / "autopilot" / trial.name;
@@ -104,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, AutopilotoTest,
                          testing::Values(TimeTrial{"City", "uno", "1", 0}, TimeTrial{"SkeletonCity", "dos", "2", 0},
                                          TimeTrial{"ContainerDepot", "dos", "2", 5},
                                          TimeTrial{"IndustrialZone", "uno", "1", 1},
-                                         TimeTrial{"Airport", "tres", "3", 7}),
+                                         TimeTrial{"Airport", "tres", "3", 7}, TimeTrial{"Port", "tres", "3", 2}),
                          [](const testing::TestParamInfo<TimeTrial>& p) { return p.param.name; });
 
 // The three numbers of the array that follows `"key":` in `json`.
@@ -115,43 +117,51 @@ platform::Vector3 Vector(const std::string& json, const std::string& key) {
   return v;
 }
 
-struct FreeDrive {
-  const char* name;
-  const char* scenario;  // as the store and the report spell it
-  float fence;           // the inner face of the world's boundary
+// An authored world the free drive must stay in: the car's ground below `norte_max`
+// and within `lado` either way across and to the south.
+struct MundoLibre {
+  const char* nombre;
+  const char* escenario;
+  float lado, norte_max;
 };
 
-void PrintTo(const FreeDrive& drive, std::ostream* os) { *os << drive.name; }
+void PrintTo(const MundoLibre& mundo, std::ostream* os) { *os << mundo.nombre; }
 
-class AutopilotoModoLibreTest : public testing::TestWithParam<FreeDrive> {};
+class AutopilotoModoLibreTest : public testing::TestWithParam<MundoLibre> {};
 
-// Two minutes of free driving in an authored world: the car keeps going, on the ground and
-// inside the boundary, and the scene never changes.
+// Two minutes of free driving: the car keeps going, on the ground and inside the world's
+// edge (the wall, or the port's quay: its sea puts the car back on land), and the scene
+// never changes.
 TEST_P(AutopilotoModoLibreTest, DrivesAboutTheWorldWithoutLeavingIt) {
-  const FreeDrive& drive = GetParam();
-  const fs::path dir = fs::path(ZORVEK_TEST_TMP) / "autopilot" / (std::string("Free") + drive.name);
+  const MundoLibre& m = GetParam();
+  const fs::path dir = fs::path(ZORVEK_TEST_TMP) / "autopilot" / (std::string("Free") + m.nombre);
   fs::remove_all(dir);
   fs::create_directories(dir);
   int status = 0;
   const std::string out = Zorvek(
-      std::string("--headless --set tipo_modo_desafio=libre --set tipo_escenario_modo_libre=") + drive.scenario +
+      std::string("--headless --set tipo_modo_desafio=libre --set tipo_escenario_modo_libre=") + m.escenario +
           " --scene ESCENA_CIUDAD --autopilot --seconds 120 --report --seed 1 --data-dir " + dir.string(),
       status);
   ASSERT_EQ(status, 0) << out;
   const std::string carrera = Object(out, "race");
-  EXPECT_EQ(Member(carrera, "scenario"), std::string("\"") + drive.scenario + "\"") << out;
+  EXPECT_EQ(Member(carrera, "scenario"), std::string("\"") + m.escenario + "\"") << out;
   EXPECT_GT(Number(carrera, "distance_m"), 2000) << out;
   const std::string coche = Object(out, "car");
   const platform::Vector3 p = Vector(coche, "position");
-  EXPECT_LT(std::max(std::fabs(p.x), std::fabs(p.z)), drive.fence) << out;
+  EXPECT_LT(std::fabs(p.x), m.lado) << out;
+  EXPECT_GT(p.z, -m.lado) << out;
+  EXPECT_LT(p.z, m.norte_max) << out;
   EXPECT_NEAR(p.y, 0.12f, 2) << out;
   EXPECT_EQ(out.find("\"ESCENA_RESULTADO_PARTIDA\""), std::string::npos) << out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, AutopilotoModoLibreTest,
-                         testing::Values(FreeDrive{"IndustrialZone", "industrial", MundoIndustrial::kMuro},
-                                         FreeDrive{"Airport", "aeropuerto", MundoAeropuerto::kMuro}),
-                         [](const testing::TestParamInfo<FreeDrive>& p) { return p.param.name; });
+                         testing::Values(MundoLibre{"IndustrialZone", "industrial", MundoIndustrial::kMuro,
+                                                    MundoIndustrial::kMuro},
+                                         MundoLibre{"Airport", "aeropuerto", MundoAeropuerto::kMuro,
+                                                    MundoAeropuerto::kMuro},
+                                         MundoLibre{"Port", "puerto", MundoPuerto::kMuro, MundoPuerto::kBorde}),
+                         [](const testing::TestParamInfo<MundoLibre>& p) { return p.param.nombre; });
 
 // The flip acts only once every finger is off the screen, and only for a car that is not on
 // its four wheels: the autopilot must lift its pedal fingers and tap the button.

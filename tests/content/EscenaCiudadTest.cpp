@@ -92,6 +92,9 @@ constexpr Partida kPartidas[] = {
     {"time trial tres 7, airport", TipoModoDesafio::objetivo_cronometrado, TipoClase::tres, 7,
      TipoEscenarioDesafio::aeropuerto},
     {"race dos 2, airport", TipoModoDesafio::versus, TipoClase::dos, 2, TipoEscenarioDesafio::aeropuerto},
+    {"free drive, port", TipoModoDesafio::libre, TipoClase::uno, 0, TipoEscenarioDesafio::puerto},
+    {"time trial tres 2, port", TipoModoDesafio::objetivo_cronometrado, TipoClase::tres, 2,
+     TipoEscenarioDesafio::puerto},
 };
 
 class EscenaCiudadTest : public ::testing::Test {
@@ -188,7 +191,7 @@ TEST_F(EscenaCiudadTest, EachPlayStandsTheCarOnTheChosenMapsRoadsWithItsCourse) 
 // car starts on asphalt in it and past the perimeter lies bare ground, on a plate hung
 // between the roofs and the player's arrow that only the map camera draws.
 TEST_F(EscenaCiudadTest, TheMinimapShowsThePlanOfTheChosenMapWithTheCarOnItsRoads) {
-  for (int i : {0, 1, 2, 7, 10}) {  // the free drives of the generated maps and of the authored worlds
+  for (int i : {0, 1, 2, 7, 10, 13}) {  // the free drives of the generated maps and of the authored worlds
     const Partida& p = kPartidas[i];
     SCOPED_TRACE(p.nombre);
     Cargar(p);
@@ -200,6 +203,7 @@ TEST_F(EscenaCiudadTest, TheMinimapShowsThePlanOfTheChosenMapWithTheCarOnItsRoad
     const auto* desafios = Buscar("GestionadorDesafios")->GetComponent<GestionadorDesafios>();
     const platform::Texture& plano = p.escenario == TipoEscenarioDesafio::industrial   ? desafios->textura_industrial
                                      : p.escenario == TipoEscenarioDesafio::aeropuerto ? desafios->textura_aeropuerto
+                                     : p.escenario == TipoEscenarioDesafio::puerto     ? desafios->textura_puerto
                                                                                        : desafios->textura_ciudad;
     EXPECT_EQ(desafios->base_minimap->GetTexture(), plano);
 

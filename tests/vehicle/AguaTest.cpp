@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "content/world/MundoPuerto.h"
 #include "tests/vehicle/CocheDePrueba.h"
 #include "vehicle/Agua.h"
 #include "vehicle/SistemaVoltearCoche.h"
+#include "world/GestionadorCiudades.h"
 
 using namespace prueba;
 using platform::Vector3;
@@ -66,6 +68,44 @@ TEST_F(AguaTest, WaterWithoutAFlipSystemIsHarmless) {
   Segundos(1.0);
   EXPECT_EQ(agua->script_voltear_coche, nullptr);
   EXPECT_LT(coche_.objeto->transform().Position().z, -10.0f);
+}
+
+// The port's sea: a car driven straight off the quay falls past the surface and is put
+// back on the quay, at the pose it last stood safely on.
+class AguaPuertoTest : public PistaDePruebas {
+ protected:
+  AguaPuertoTest() {
+    MundoPuerto::Crear(scene());
+    sistema_ = scene().CreateObject("GameLogic")->AddComponent<SistemaVoltearCoche>();
+    // On the apron between two gantry cranes, facing the water.
+    coche_ = CrearCoche(Vector3(-150, GestionadorCiudades::kAlturaModulos + kAlturaReposo, MundoPuerto::kBorde - 25));
+    Segundos(6.0);
+  }
+  Coche coche_;
+  SistemaVoltearCoche* sistema_ = nullptr;
+};
+
+TEST_F(AguaPuertoTest, ACarDrivenOffTheQuayComesBackOnItsSafePose) {
+  const Vector3 guardada = sistema_->posicion_correcta;
+  ASSERT_LT(guardada.z, MundoPuerto::kBorde);
+  float z_maxima = 0, y_minima = guardada.y;
+  bool devuelto = false;
+  for (int i = 0; i < 600 && !devuelto; ++i) {
+    coche_.rb->SetVelocity(Vector3(0, coche_.rb->Velocity().y, 15));
+    Frames(1);
+    const Vector3 p = coche_.objeto->transform().Position();
+    devuelto = p.z < z_maxima - 5;
+    z_maxima = std::max(z_maxima, p.z);
+    y_minima = std::min(y_minima, p.y);
+  }
+  ASSERT_TRUE(devuelto) << "still at z " << z_maxima;
+  EXPECT_GT(z_maxima, MundoPuerto::kBorde) << "off the quay";
+  EXPECT_LT(y_minima, guardada.y - 1) << "fell in";
+  EXPECT_LT(platform::math::Magnitude(coche_.objeto->transform().Position() - guardada), 0.05f);
+  Segundos(2.0);
+  const Vector3 p = coche_.objeto->transform().Position();
+  EXPECT_LT(p.z, MundoPuerto::kBorde) << "standing on the quay";
+  EXPECT_NEAR(p.y, guardada.y, 0.3f);
 }
 
 }  // namespace

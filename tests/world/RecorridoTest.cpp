@@ -9,6 +9,7 @@
 
 #include "content/world/MundoAeropuerto.h"
 #include "content/world/MundoIndustrial.h"
+#include "content/world/MundoPuerto.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Transform.h"
@@ -38,6 +39,7 @@ const std::vector<Escenario> kMapas = [] {
   std::vector<Escenario> mapas(std::begin(mundo::kEscenarios), std::end(mundo::kEscenarios));
   mapas.push_back({"industrial_zone", TipoEscenarioDesafio::industrial});
   mapas.push_back({"airport", TipoEscenarioDesafio::aeropuerto});
+  mapas.push_back({"port", TipoEscenarioDesafio::puerto});
   return mapas;
 }();
 
@@ -78,14 +80,18 @@ class RecorridoTest : public ::testing::TestWithParam<Escenario> {
     VariablesGlobales::tipo_escenario_modo_libre = GetParam().tipo;
     SceneObject* industrial = nullptr;
     SceneObject* aeropuerto = nullptr;
+    SceneObject* puerto = nullptr;
     escena.Cargar([&](Scene& scene) {
       mundo = MundoGenerado::Crear(scene);
       industrial = MundoIndustrial::Crear(scene);
       aeropuerto = MundoAeropuerto::Crear(scene);
+      puerto = MundoPuerto::Crear(scene);
     });
-    // Only the chosen scenario's root stays shown, as the race scene's environment leaves it.
+    // Only the chosen scenario's root stays shown, as the race scene's environment leaves it,
+    // and the generated map's street furniture only on its streets.
     const TipoEscenarioDesafio tipo = GetParam().tipo;
-    const bool generado = tipo != TipoEscenarioDesafio::industrial && tipo != TipoEscenarioDesafio::aeropuerto;
+    const bool generado = tipo != TipoEscenarioDesafio::industrial && tipo != TipoEscenarioDesafio::aeropuerto &&
+                          tipo != TipoEscenarioDesafio::puerto;
     SceneObject* raices[] = {mundo.escenario_ciudad, mundo.escenario_ciudad_esqueleto,
                              mundo.escenario_deposito_contenedores};
     for (SceneObject* raiz : raices) {
@@ -93,6 +99,8 @@ class RecorridoTest : public ::testing::TestWithParam<Escenario> {
     }
     industrial->SetActive(tipo == TipoEscenarioDesafio::industrial);
     aeropuerto->SetActive(tipo == TipoEscenarioDesafio::aeropuerto);
+    puerto->SetActive(tipo == TipoEscenarioDesafio::puerto);
+    mundo.elementos_ciudad->SetActive(generado);
     red = RedMundo::DelEscenario(GetParam().tipo, mundo.gestionador);
   }
 
