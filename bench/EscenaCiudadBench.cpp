@@ -1,5 +1,5 @@
 // Loading the whole race scene headless, as a race starts: the three generated worlds with
-// the chosen map, the challenge's course and gates, the HUD, the rules and the player's car,
+// the chosen map and the authored ones, the challenge's course and gates, the HUD, the rules and the player's car,
 // then the first frame. Goal: at most 200 ms. The first load of a process also makes the
 // shared meshes and pictures, so it is measured on its own.
 #include <benchmark/benchmark.h>
@@ -21,12 +21,16 @@ struct Partida {
   int desafio;
 };
 
-// Free drive in the city, the first city time trial, a skeleton-city and a depot time trial.
+// Free drive in the city, the first city time trial, a skeleton-city and a depot time trial,
+// then a time trial in each authored world: the industrial zone, the airport and the port.
 constexpr Partida kPartidas[] = {
     {TipoModoDesafio::libre, TipoClase::cuatro, 0},
     {TipoModoDesafio::objetivo_cronometrado, TipoClase::uno, 0},
     {TipoModoDesafio::objetivo_cronometrado, TipoClase::dos, 0},
     {TipoModoDesafio::objetivo_cronometrado, TipoClase::dos, 3},
+    {TipoModoDesafio::objetivo_cronometrado, TipoClase::uno, 1},
+    {TipoModoDesafio::objetivo_cronometrado, TipoClase::tres, 7},
+    {TipoModoDesafio::objetivo_cronometrado, TipoClase::tres, 2},
 };
 
 void Preparar(const Partida& p) {
@@ -61,6 +65,6 @@ void BM_LoadRaceSceneAndFirstFrame(benchmark::State& state) {
   }
   state.counters["objects"] = static_cast<double>(engine.scene().ObjectCount());
 }
-BENCHMARK(BM_LoadRaceSceneAndFirstFrame)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadRaceSceneAndFirstFrame)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 
 }  // namespace
