@@ -277,17 +277,7 @@ const DecoradoMundo& ElDecorado() {
 
 }  // namespace
 
-void MundoAeropuerto::Registrar() {
-  static Tablas tablas;
-  static DescripcionModulo descripcion;
-  static bool registrado = false;
-  if (registrado) return;
-  registrado = true;
-  MaterialesCiudad::Registrar();
-  tablas = CrearTablas();
-  descripcion = {tablas.terreno, tablas.calles, tablas.zonas, tablas.edificios, {}, {}, {}, kItems, nullptr};
-  ConstructorModulo::Registrar(kPlantilla, "Aeropuerto", "", descripcion);
-}
+void MundoAeropuerto::Registrar() { RegistrarMundo(kPlantilla, "Aeropuerto", CrearTablas, {}, kItems); }
 
 SceneObject* MundoAeropuerto::Crear(Scene& scene) {
   Registrar();

@@ -324,18 +324,7 @@ const Decorado& ElDecorado() {
 
 }  // namespace
 
-void MundoIndustrial::Registrar() {
-  static Tablas tablas;
-  static DescripcionModulo descripcion;
-  static bool registrado = false;
-  if (registrado) return;
-  registrado = true;
-  MaterialesCiudad::Registrar();
-  tablas = CrearTablas();
-  descripcion = {tablas.terreno, tablas.calles, tablas.zonas, tablas.edificios, kRampas, {}, tablas.gruas, kItems,
-                 nullptr};
-  ConstructorModulo::Registrar(kPlantilla, "Zona_Industrial", "", descripcion);
-}
+void MundoIndustrial::Registrar() { RegistrarMundo(kPlantilla, "Zona_Industrial", CrearTablas, kRampas, kItems); }
 
 SceneObject* MundoIndustrial::Crear(Scene& scene) {
   Registrar();

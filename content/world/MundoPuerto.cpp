@@ -281,17 +281,7 @@ void VolumenAgua(Scene& scene, SceneObject* raiz) {
 
 }  // namespace
 
-void MundoPuerto::Registrar() {
-  static Tablas tablas;
-  static DescripcionModulo descripcion;
-  static bool registrado = false;
-  if (registrado) return;
-  registrado = true;
-  MaterialesCiudad::Registrar();
-  tablas = CrearTablas();
-  descripcion = {tablas.terreno, tablas.calles, tablas.zonas, tablas.edificios, kRampas, {}, {}, kItems, nullptr};
-  ConstructorModulo::Registrar(kPlantilla, "Puerto", "", descripcion);
-}
+void MundoPuerto::Registrar() { RegistrarMundo(kPlantilla, "Puerto", CrearTablas, kRampas, kItems); }
 
 SceneObject* MundoPuerto::Crear(Scene& scene) {
   Registrar();

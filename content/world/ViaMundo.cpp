@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
+
+#include "content/world/MaterialesCiudad.h"
 
 using platform::Vector2;
 
@@ -32,4 +36,21 @@ std::vector<Calle> ViaMundo::Calles(std::span<const ViaMundo> vias) {
   std::vector<Calle> calles;
   for (const ViaMundo& v : vias) Tramos(v, calles);
   return calles;
+}
+
+void RegistrarMundo(const char* ruta, const char* nombre, TablasMundo (*crear)(), std::span<const Rampa> rampas,
+                    std::span<const Punto> items) {
+  struct Registro {
+    TablasMundo tablas;
+    DescripcionModulo descripcion;
+  };
+  // The builder keeps views of the tables: each world's stay where they are made.
+  static std::map<std::string, Registro> registrados;
+  if (registrados.count(ruta)) return;
+  MaterialesCiudad::Registrar();
+  Registro& r = registrados[ruta];
+  r.tablas = crear();
+  r.descripcion = {r.tablas.terreno, r.tablas.calles, r.tablas.zonas, r.tablas.edificios, rampas, {},
+                   r.tablas.gruas,   items,          nullptr};
+  ConstructorModulo::Registrar(ruta, nombre, "", r.descripcion);
 }

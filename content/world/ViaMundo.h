@@ -26,6 +26,11 @@ struct TablasMundo {
   std::vector<Grua> gruas;  // none where the world has no cranes
 };
 
+// Registers an authored world's module template under `ruta` once: its tables are made by
+// `crear` on the first call and kept for as long as the template may be built.
+void RegistrarMundo(const char* ruta, const char* nombre, TablasMundo (*crear)(), std::span<const Rampa> rampas,
+                    std::span<const Punto> items);
+
 // A building in a block's own coordinates: metres from the block's south-west corner.
 struct PiezaMundo {
   float u0, v0, u1, v1, alto;

@@ -9,7 +9,7 @@
 #include "content/world/ConstructorModulo.h"
 #include "content/world/MundoIndustrial.h"
 #include "platform/scene/SceneObject.h"
-#include "tests/world/EscenaMundo.h"
+#include "tests/world/MundoPropio.h"
 #include "world/GestionadorCiudades.h"
 #include "world/RedMundo.h"
 
@@ -20,35 +20,10 @@ namespace {
 constexpr float kMuro = MundoIndustrial::kMuro;
 constexpr float kAnchoCalle = modulo::kAnchoCalle;
 
-class MundoIndustrialTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    escena.Cargar([&](platform::Scene& scene) { raiz = MundoIndustrial::Crear(scene); });
-    const RedMundo* propia = raiz->GetComponent<RedMundo>();
-    ASSERT_NE(propia, nullptr);
-    ASSERT_EQ(RedMundo::Buscar(TipoEscenarioDesafio::industrial), propia);
-    red = propia->GetRedViaria();
-  }
-
-  static std::string Suelo(float x, float z) { return mundo::EtiquetaRayo({x, 30, z}, {0, -1, 0}, 40); }
-
-  mundo::EscenaMundo escena;
-  platform::SceneObject* raiz = nullptr;
-  RedViaria red;
-};
+using MundoIndustrialTest = mundo::MundoPropioTest<MundoIndustrial, TipoEscenarioDesafio::industrial>;
 
 TEST_F(MundoIndustrialTest, RoadsFormOneNetworkOnTheGroundAcrossTheZone) {
-  ASSERT_FALSE(red.Vacia());
-  EXPECT_TRUE(red.Conexa());
-  Vector3 minimo(1e9f), maximo(-1e9f);
-  for (const RedViaria::Nodo& n : red.Nodos()) {
-    minimo = glm::min(minimo, n.posicion);
-    maximo = glm::max(maximo, n.posicion);
-    EXPECT_NEAR(n.posicion.y, GestionadorCiudades::kAlturaModulos, 1e-3f);
-  }
-  EXPECT_GE(maximo.x - minimo.x, 1200);
-  EXPECT_GE(maximo.z - minimo.z, 1200);
-  EXPECT_LT(std::max({-minimo.x, -minimo.z, maximo.x, maximo.z}), kMuro - 20) << "every road inside the wall";
+  EsperarRedQueCubre(kMuro);
   float tierra = 0;
   for (const RedViaria::Tramo& t : red.Tramos()) {
     const Vector3 a = red.Nodos()[t.a].posicion, b = red.Nodos()[t.b].posicion;
