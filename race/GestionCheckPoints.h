@@ -23,6 +23,7 @@ class GestionCheckPoints : public platform::Component {
   std::string prefab_checkpoint_versus;  // template path: race against the AI cars
   int contador = 0;                      // index of the checkpoint shown
   platform::Handle<platform::SceneObject> hud_checkpoint;  // "IndicadoresCheckpoints"
+  float longitud_recorrido = 0;  // metres along the roads, start to finish, as the course was laid out
 
   const std::vector<platform::SceneObject*>& GetCheckPoints() const { return array_check_points; }
   int GetNumeroCheckPoints() const { return static_cast<int>(array_check_points.size()); }

@@ -90,6 +90,7 @@ Json InformeCarrera::Informe() const {
   const GestionCheckPoints* recorrido = reglas ? reglas->script_gestion_checkpoints.get() : nullptr;
   race.Set("checkpoints", VariablesGlobales::variable_contador_checkpoints);
   race.Set("checkpoints_total", recorrido ? recorrido->GetNumeroCheckPoints() : 0);
+  race.Set("course_m", recorrido ? recorrido->longitud_recorrido : 0.0f);
   const Cronometro* reloj = Reloj();
   race.Set("time_limit", reglas ? reglas->tiempo_crono : 0.0f);
   race.Set("clock", reloj ? reloj->TiempoCronoNumerico() : 0.0f);

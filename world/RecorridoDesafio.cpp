@@ -45,6 +45,7 @@ void RecorridoDesafio::ColocarSalida() const {
 
 void RecorridoDesafio::ColocarCheckpoints(GestionCheckPoints& checkpoints) const {
   checkpoints.puntos_intsanciar_checkpoints.clear();
+  checkpoints.longitud_recorrido = recorrido_.longitud;
   for (size_t k = 0; k < recorrido_.checkpoints.size(); ++k) {
     platform::SceneObject* punto =
         platform::Objects::Create("PuntoCheckpoint_" + std::to_string(k), &checkpoints.object());

@@ -352,6 +352,7 @@ TEST(RecorridoDesafioTest, PlacesTheGroupBeforeItsCheckpointsAreBuilt) {
     }
     ASSERT_FALSE(r.checkpoints.empty());
     ASSERT_EQ(checkpoints->GetNumeroCheckPoints(), static_cast<int>(r.checkpoints.size()));
+    EXPECT_EQ(checkpoints->longitud_recorrido, r.longitud) << "the race reports the course it plays";
     const char* puerta = g.modo == TipoModoDesafio::versus ? kPuertaVersus : kPuerta;
     int puertas = 0;
     for (const platform::Transform* hijo : checkpoints->transform().Children()) {
