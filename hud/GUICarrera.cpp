@@ -189,7 +189,10 @@ void GUICarrera::ActualizarCrono() {
   if (!script_cronometro || Time::GameTime() <= tiempo_actualizar_crono) return;
   const bool salida = script_gestionar_salida && script_gestionar_salida->GetSalidaPermitida();
   const bool visible = hud_crono && hud_crono->object().ActiveInHierarchy();
-  if (salida && visible && script_cronometro->TiempoCronoNumerico() <= 0) hud_crono->color = kRojoCrono;
+  // A hidden clock is not refreshed, so the first refresh falls in the frame it is shown
+  // and the countdown never opens on the 00:00 it read before the start.
+  if (!visible) return;
+  if (salida && script_cronometro->TiempoCronoNumerico() <= 0) hud_crono->color = kRojoCrono;
   const std::string texto = script_cronometro->TiempoCronoTexto();
   Escribir(hud_crono, texto);
   Escribir(hud_crono_sombra, texto);

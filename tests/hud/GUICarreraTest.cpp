@@ -311,6 +311,20 @@ TEST_F(GUICarreraTest, TheCountdownTurnsRedOnlyOnceStartedShownAndRunOut) {
   }
 }
 
+// Shown half a second into a refresh period, the clock reads the countdown at once.
+TEST_F(GUICarreraTest, TheClockShowsTheCountdownInTheFrameItIsShown) {
+  Crear();
+  gui->hud_crono->object().SetActive(false);
+  Frames(1);
+  Segundos(0.5);
+  salida->salida_permitida = true;
+  gui->hud_crono->object().SetActive(true);
+  crono->IniciarCronometroRegresivo(25);
+  Frames(2);
+  EXPECT_EQ(gui->hud_crono->text, "00:25");
+  EXPECT_EQ(gui->hud_crono_sombra->text, "00:25");
+}
+
 TEST_F(GUICarreraTest, TheSpeedometerShowsWholeKilometresPerHourAndTheGearCountsFromOne) {
   struct Caso {
     float ms;
