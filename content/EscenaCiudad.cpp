@@ -1,5 +1,6 @@
 #include "content/EscenaCiudad.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,10 +11,12 @@
 #include "content/HUDCarrera.h"
 #include "content/HUDControlesCoche.h"
 #include "content/sounds/Sounds.h"
-#include "content/world/MundoGenerado.h"
+#include "content/world/AmbienteMundos.h"
 #include "content/world/MundoAeropuerto.h"
+#include "content/world/MundoGenerado.h"
 #include "content/world/MundoIndustrial.h"
 #include "content/world/MundoPuerto.h"
+#include "content/world/ViaMundo.h"
 #include "hud/GUICarrera.h"
 #include "hud/IndicadoresCheckpoints.h"
 #include "platform/overlay/ScreenText.h"
@@ -36,7 +39,6 @@
 #include "race/InformeCarrera.h"
 #include "state/Tipos.h"
 #include "vehicle/SistemaVoltearCoche.h"
-#include "world/ConfiguracionRenderSetting.h"
 #include "world/PlanoMiniMapa.h"
 #include "world/PlanoMiniMapaCiudad.h"
 #include "world/RecorridoDesafio.h"
@@ -96,12 +98,14 @@ void CrearDesafios(Scene& scene, GestionadorDesafios& desafios, GestionadorCiuda
 }
 
 // An authored world's plan, drawn only when that world is played.
-platform::Texture PlanoPropio(Scene& scene, SceneObject* raiz, TipoEscenarioDesafio escenario, const char* nombre,
-                              const GestionadorDesafios& desafios) {
+platform::Texture PlanoPropio(Scene& scene, SceneObject* raiz, TipoEscenarioDesafio escenario, const char* plantilla,
+                              const char* nombre, const GestionadorDesafios& desafios) {
   if (!raiz || RedMundo::EscenarioActual() != escenario) return {nombre, 0, 0};
   const RedViaria red = RedViaria::Desde(raiz->transform());
+  const TablasMundo* tablas = TablasRegistradas(plantilla);
+  const std::vector<PlanoMiniMapa::Mancha> manchas = tablas ? ManchasPlano(*tablas) : std::vector<PlanoMiniMapa::Mancha>{};
   return PlanoMiniMapa::Colocar(scene, raiz->transform(), red, PlanoMiniMapa::Abarcar(red, PlanoMiniMapaCiudad::kMargen),
-                                nombre, desafios.base_minimap, HUDCarrera::kCapaMiniMapa);
+                                manchas, nombre, desafios.base_minimap, HUDCarrera::kCapaMiniMapa);
 }
 
 // The minimap shows its scenario's plan on a plate over the world, painted with this base
@@ -116,11 +120,12 @@ void CrearMiniMapa(Scene& scene, PlanoMiniMapaCiudad& plano, GestionadorDesafios
   plano.textura = &desafios.textura_ciudad;
   plano.capa = HUDCarrera::kCapaMiniMapa;
   desafios.textura_industrial = PlanoPropio(scene, desafios.escenario_industrial, TipoEscenarioDesafio::industrial,
-                                            "Minimap/Industrial", desafios);
+                                            MundoIndustrial::kPlantilla, "Minimap/Industrial", desafios);
   desafios.textura_aeropuerto = PlanoPropio(scene, desafios.escenario_aeropuerto, TipoEscenarioDesafio::aeropuerto,
-                                            "Minimap/Aeropuerto", desafios);
+                                            MundoAeropuerto::kPlantilla, "Minimap/Aeropuerto", desafios);
   desafios.textura_puerto =
-      PlanoPropio(scene, desafios.escenario_puerto, TipoEscenarioDesafio::puerto, "Minimap/Puerto", desafios);
+      PlanoPropio(scene, desafios.escenario_puerto, TipoEscenarioDesafio::puerto, MundoPuerto::kPlantilla,
+                  "Minimap/Puerto", desafios);
 }
 
 // The traffic, the police and their minimap markers arrive with the AI drivers.
@@ -157,6 +162,12 @@ void CrearEntorno(Scene& scene, const MundoGenerado& mundo, SceneObject* industr
 
 // The rules, in the order they must wake: the start gate and the clock before the referee
 // takes them; the report last.
+// Each root, in the scenarios' order, gets its world's light and air.
+void Ambientar(std::initializer_list<SceneObject*> raices) {
+  int escenario = 0;
+  for (SceneObject* raiz : raices) AmbienteMundos::Poner(*raiz, static_cast<TipoEscenarioDesafio>(escenario++));
+}
+
 SceneObject* CrearGameLogic(Scene& scene, const HUDControlesCoche& controles) {
   SceneObject* game_logic = scene.CreateObject("GameLogic");
   game_logic->AddComponent<GestionarSalida>();
@@ -170,12 +181,13 @@ void Construir(Scene& scene) {
   ConfiguradorPartida::ComprobarSeleccion();
   platform::Engine::Current().SetPhysics(std::make_unique<platform::PhysicsWorld>());
   CamaraExterior::Crear(scene);
-  scene.CreateObject("ConfiguracionRenderSetting")->AddComponent<ConfiguracionRenderSetting>();
   // The city is built as it wakes, before anything below looks at the world.
   const MundoGenerado mundo = MundoGenerado::Crear(scene);
   SceneObject* industrial = MundoIndustrial::Crear(scene);
   SceneObject* aeropuerto = MundoAeropuerto::Crear(scene);
   SceneObject* puerto = MundoPuerto::Crear(scene);
+  Ambientar({mundo.escenario_ciudad, puerto, industrial, mundo.escenario_ciudad_esqueleto,
+             mundo.escenario_deposito_contenedores, aeropuerto});
   // The street furniture stands on the generated map's streets: a world of its own would
   // have traffic lights in its yards.
   if (RedMundo::Buscar(RedMundo::EscenarioActual())) mundo.elementos_ciudad->SetActive(false);

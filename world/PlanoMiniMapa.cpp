@@ -152,7 +152,8 @@ Vector2 PlanoMiniMapa::Pixel(const Limites& limites, Vector3 punto) {
   return {(punto.x - limites.min.x) / tamano.x * pixeles.x, (limites.max.y - punto.z) / tamano.y * pixeles.y};
 }
 
-platform::Texture PlanoMiniMapa::Dibujar(const RedViaria& red, const Limites& limites, const std::string& ruta) {
+platform::Texture PlanoMiniMapa::Dibujar(const RedViaria& red, const Limites& limites, std::span<const Mancha> manchas,
+                                         const std::string& ruta) {
   const Vector2 pixeles = Pixeles(limites);
   auto imagen = std::make_shared<platform::TextureImage>(static_cast<int>(pixeles.x), static_cast<int>(pixeles.y), kSuelo);
   imagen->repeat = false;
@@ -166,6 +167,7 @@ platform::Texture PlanoMiniMapa::Dibujar(const RedViaria& red, const Limites& li
     pintor.Rectangulo({ciudad.max.x, ciudad.min.y}, {fuera_max.x, ciudad.max.y}, kBorde);
     pintor.Rectangulo(ciudad.min, ciudad.max, kManzana);
   }
+  for (const Mancha& m : manchas) pintor.Rectangulo(m.zona.min, m.zona.max, m.color);
   for (const RedViaria::Tramo& t : red.Tramos()) {
     const Color color = t.superficie == TipoSuperficie::tierra ? kTierra : kAsfalto;
     pintor.Tramo(Suelo(red.Nodos()[t.a].posicion), Suelo(red.Nodos()[t.b].posicion), t.ancho, color);
@@ -174,9 +176,10 @@ platform::Texture PlanoMiniMapa::Dibujar(const RedViaria& red, const Limites& li
 }
 
 platform::Texture PlanoMiniMapa::Colocar(platform::Scene& scene, platform::Transform& raiz, const RedViaria& red,
-                                         const Limites& limites, const std::string& ruta,
-                                         std::shared_ptr<platform::Material> material, int capa) {
-  const platform::Texture plano = Dibujar(red, limites, ruta);
+                                         const Limites& limites, std::span<const Mancha> manchas,
+                                         const std::string& ruta, std::shared_ptr<platform::Material> material,
+                                         int capa) {
+  const platform::Texture plano = Dibujar(red, limites, manchas, ruta);
   platform::SceneObject* placa = scene.CreateObject("PlanoMiniMapa", &raiz.object());
   placa->SetLayer(capa);
   const Vector2 centro = (limites.min + limites.max) * 0.5f;

@@ -23,6 +23,6 @@ void PlanoMiniMapaCiudad::OnCreate() {
   // A map with no roads keeps the map camera filming the world.
   const RedViaria red = ciudades->GetRedViaria();
   if (red.Vacia()) return;
-  *textura = PlanoMiniMapa::Colocar(object().scene(), *raiz, red, PlanoMiniMapa::Abarcar(red, kMargen),
+  *textura = PlanoMiniMapa::Colocar(object().scene(), *raiz, red, PlanoMiniMapa::Abarcar(red, kMargen), {},
                                     Ruta(*ciudades), base_minimap, capa);
 }

@@ -39,6 +39,9 @@ constexpr float kNivelAgua = MundoPuerto::kNivelAgua;
 constexpr float kLineasX[] = {-600, -300, 0, 300, 600};
 constexpr float kLineasZ[] = {-600, -300, 0, 300};
 constexpr Color kNeutro{1, 1, 1, 1};
+constexpr float kHorizonte = 1600;  // how far the sea reaches
+// The ferry's hull: x, and z out from the quay's edge.
+constexpr float kFerryX0 = -560, kFerryX1 = -360, kFerryZ0 = 4, kFerryZ1 = 36;
 
 // ---------------------------------------------------------------- roads
 
@@ -181,6 +184,14 @@ Tablas CrearTablas() {
     }
   }
   Perimetro(t.edificios);
+  // On the plan: the quay's apron over the rim of the roads, the sea, the breakwater and
+  // the ferry at its berth.
+  t.plano = {
+      {{{-kMuro, kMuelle}, {kMuro, kBorde}}, PlanoMiniMapa::kManzana},
+      {{{-kHorizonte, kBorde}, {kHorizonte, kHorizonte}}, PlanoMiniMapa::kAgua},
+      {{{-kMitad, kMuro}, {kMitad, kMuro + 8}}, PlanoMiniMapa::kEdificio},
+      {{{kFerryX0, kBorde + kFerryZ0}, {kFerryX1, kBorde + kFerryZ1}}, PlanoMiniMapa::kEdificio},
+  };
   return t;
 }
 
@@ -188,7 +199,6 @@ Tablas CrearTablas() {
 
 // The sea to the horizon, the quay's face over it and the breakwater closing it.
 void Mar(MallasPorMaterial& m, Decorado& d) {
-  constexpr float kHorizonte = 1600;
   m[MaterialCiudad::agua].Suelo({-kHorizonte, kBorde}, {kHorizonte, kHorizonte}, kNivelAgua, kNeutro,
                                 MaterialesCiudad::Metros(MaterialCiudad::agua));
   m[MaterialCiudad::hormigon].Caja({-kMitad, kNivelAgua - 2, kBorde - 0.5f}, {kMitad, -0.02f, kBorde},
@@ -238,7 +248,7 @@ constexpr float kPorticos[] = {-230, -80, 70, 220, 370, 520};
 
 // The ferry at its berth beside the ramp: hull, decks, bridge and funnel, in the water.
 void Ferry(MallasPorMaterial& m, Decorado& d) {
-  constexpr float kX0 = -560, kX1 = -360, kZ0 = kBorde + 4, kZ1 = kBorde + 36;
+  constexpr float kX0 = kFerryX0, kX1 = kFerryX1, kZ0 = kBorde + kFerryZ0, kZ1 = kBorde + kFerryZ1;
   const Vector3 a(kX0, kNivelAgua - 3, kZ0), b(kX1, 5, kZ1);
   m[MaterialCiudad::chapa].Caja(a, b, {0.15f, 0.25f, 0.55f, 1}, {MaterialesCiudad::Metros(MaterialCiudad::chapa), 4});
   d.muros.push_back({(a + b) * 0.5f, b - a});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/world/ConstructorModulo.h"
+#include "world/PlanoMiniMapa.h"
 
 struct ViaMundo {
   float x0, z0, x1, z1;
@@ -24,12 +25,18 @@ struct TablasMundo {
   std::vector<Zona> zonas;
   std::vector<Edificio> edificios;
   std::vector<Grua> gruas;  // none where the world has no cranes
+  std::vector<PlanoMiniMapa::Mancha> plano;  // what the minimap shows beyond the tables above
 };
 
 // Registers an authored world's module template under `ruta` once: its tables are made by
 // `crear` on the first call and kept for as long as the template may be built.
 void RegistrarMundo(const char* ruta, const char* nombre, TablasMundo (*crear)(), std::span<const Rampa> rampas,
                     std::span<const Punto> items);
+// The tables registered under `ruta`, or null.
+const TablasMundo* TablasRegistradas(const char* ruta);
+// The minimap's patches of a world: its grass, dirt yards and water, its buildings, then
+// the world's own patches.
+std::vector<PlanoMiniMapa::Mancha> ManchasPlano(const TablasMundo& tablas);
 
 // A building in a block's own coordinates: metres from the block's south-west corner.
 struct PiezaMundo {

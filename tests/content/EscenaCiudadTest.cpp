@@ -17,6 +17,11 @@
 
 #include "content/Content.h"
 #include "content/EscenaCiudad.h"
+#include "content/world/AmbienteMundos.h"
+#include "content/world/MundoAeropuerto.h"
+#include "content/world/MundoIndustrial.h"
+#include "content/world/MundoPuerto.h"
+#include "content/world/ViaMundo.h"
 #include "hud/GUICarrera.h"
 #include "hud/HUDCheckpoint.h"
 #include "menus/MenuAjustes_Y_Pausa.h"
@@ -31,6 +36,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Objects.h"
@@ -97,6 +103,16 @@ constexpr Partida kPartidas[] = {
      TipoEscenarioDesafio::puerto},
 };
 
+// An authored world's template, or null for the generated maps.
+const char* Plantilla(TipoEscenarioDesafio escenario) {
+  switch (escenario) {
+    case TipoEscenarioDesafio::industrial: return MundoIndustrial::kPlantilla;
+    case TipoEscenarioDesafio::aeropuerto: return MundoAeropuerto::kPlantilla;
+    case TipoEscenarioDesafio::puerto: return MundoPuerto::kPlantilla;
+    default: return "";
+  }
+}
+
 class EscenaCiudadTest : public ::testing::Test {
  protected:
   EscenaCiudadTest() {
@@ -153,6 +169,9 @@ TEST_F(EscenaCiudadTest, EachPlayStandsTheCarOnTheChosenMapsRoadsWithItsCourse) 
     Cargar(p);
     Hasta(2);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(Activo(kRaices[i]), i == static_cast<int>(p.escenario)) << kRaices[i];
+    const platform::RenderSettings& aire = platform::RenderSettings::Current();
+    EXPECT_EQ(aire.fog_color, AmbienteMundos::De(p.escenario).niebla) << "the played world's own air";
+    EXPECT_EQ(aire.ambient_light, AmbienteMundos::De(p.escenario).ambiente);
     const SceneObject* coche = Objects::FindWithTag("Player");
     ASSERT_NE(coche, nullptr);
     const auto* ciudades = Buscar("GestionadorCiudades")->GetComponent<GestionadorCiudades>();
@@ -215,6 +234,18 @@ TEST_F(EscenaCiudadTest, TheMinimapShowsThePlanOfTheChosenMapWithTheCarOnItsRoad
     const std::optional<platform::Color> fuera = mundo::ColorEnPlaca(*placa, placa_mundo.min + Vector3(10, 0, 10));
     ASSERT_TRUE(fuera.has_value());
     EXPECT_TRUE(mundo::MismoColor(*fuera, PlanoMiniMapa::kSuelo));
+    if (const TablasMundo* tablas = TablasRegistradas(Plantilla(p.escenario))) {
+      const Edificio& e = tablas->edificios[tablas->edificios.size() / 2];
+      const std::optional<platform::Color> edificio =
+          mundo::ColorEnPlaca(*placa, Vector3((e.x0 + e.x1) / 2, 0, (e.z0 + e.z1) / 2));
+      ASSERT_TRUE(edificio.has_value());
+      EXPECT_TRUE(mundo::MismoColor(*edificio, PlanoMiniMapa::kEdificio)) << "an authored world's buildings";
+    }
+    if (p.escenario == TipoEscenarioDesafio::puerto) {
+      const std::optional<platform::Color> mar = mundo::ColorEnPlaca(*placa, Vector3(0, 0, MundoPuerto::kBorde + 100));
+      ASSERT_TRUE(mar.has_value());
+      EXPECT_TRUE(mundo::MismoColor(*mar, PlanoMiniMapa::kAgua)) << "the port's sea";
+    }
 
     const auto* mapa = Buscar("CamaraMiniMapa")->GetComponent<platform::Camera>();
     EXPECT_NE((mapa->culling_mask >> placa->Layer()) & 1u, 0u);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/render/Material.h"
 #include "tests/world/EscenaMundo.h"
@@ -39,7 +40,7 @@ class PlanoMiniMapaTest : public ::testing::Test {
       raiz_ = scene.CreateObject("Raiz");
       raiz_->transform().SetPosition(Vector3(30, 0, -20));
       limites_ = PlanoMiniMapa::Abarcar(red_, 20);
-      textura_ = PlanoMiniMapa::Colocar(scene, raiz_->transform(), red_, limites_, "Prueba/Plano", material_, kCapa);
+      textura_ = PlanoMiniMapa::Colocar(scene, raiz_->transform(), red_, limites_, manchas_, "Prueba/Plano", material_, kCapa);
     });
     material_->SetMainTexture(textura_);
     placa_ = mundo_.scene().Find("PlanoMiniMapa");
@@ -47,6 +48,12 @@ class PlanoMiniMapaTest : public ::testing::Test {
 
   mundo::EscenaMundo mundo_;
   RedViaria red_ = Red();
+  // A building east of the street, and water in the north-west out over the rim, part of it
+  // under the street.
+  std::vector<PlanoMiniMapa::Mancha> manchas_ = {
+      {{{20, 20}, {60, 60}}, PlanoMiniMapa::kEdificio},
+      {{{-128, 130}, {10, 175}}, PlanoMiniMapa::kAgua},
+  };
   std::shared_ptr<platform::Material> material_;
   SceneObject* raiz_ = nullptr;
   SceneObject* placa_ = nullptr;
@@ -86,6 +93,10 @@ TEST_F(PlanoMiniMapaTest, ThePlateOverTheWorldShowsEachGroundInItsColour) {
       {"where a track south-west would be", {-100, 0, -60}, PlanoMiniMapa::kManzana},
       {"the rim round the built-up ground", {-109.5f, 0, 50}, PlanoMiniMapa::kBorde},
       {"beyond it", {-120, 0, 100}, PlanoMiniMapa::kSuelo},
+      {"a building", {40, 0, 40}, PlanoMiniMapa::kEdificio},
+      {"the water", {-60, 0, 150}, PlanoMiniMapa::kAgua},
+      {"the water out past the rim", {-120, 0, 170}, PlanoMiniMapa::kAgua},
+      {"the street over the water", {0, 0, 140}, PlanoMiniMapa::kAsfalto},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.donde);
