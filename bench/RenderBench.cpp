@@ -5,7 +5,10 @@
 // down a long straight street, and from high above its edge with most of the map in sight.
 // Each view runs at full resolution and with the 3D world drawn at 70 % and stretched
 // (the argument is the render scale in percent). The main menu and the car selection
-// (its showroom) are measured the same way. Needs a display: run under xvfb-run, with LP_NUM_THREADS=2 and
+// (its showroom) are measured the same way, and so is the race scene itself at the start of a
+// free drive in each of the six scenarios, from the chase camera with the minimap and the HUD
+// (the first argument is the scenario in the game's order: city, port, industrial zone,
+// skeleton city, container depot, airport). Needs a display: run under xvfb-run, with LP_NUM_THREADS=2 and
 // `taskset -c 0,1` for Mesa's llvmpipe on the two cores the game must hold 60 fps on.
 #include <benchmark/benchmark.h>
 
@@ -14,6 +17,7 @@
 #include <string>
 
 #include "content/Content.h"
+#include "content/EscenaCiudad.h"
 #include "content/HUDControlesCoche.h"
 #include "content/PistaPruebas.h"
 #include "content/world/MundoGenerado.h"
@@ -31,8 +35,10 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
+#include "platform/store/Preferences.h"
 #include "platform/window/Window.h"
 #include "state/VariablesGlobales.h"
+#include "state/VariablesGlobalesCoches.h"
 #include "world/ConfiguracionRenderSetting.h"
 #include "world/GestionadorCiudades.h"
 
@@ -108,8 +114,9 @@ void PlaceCityCamera(platform::Scene& scene, const CityView& view) {
 }
 
 // Loads `scene_name`, lets `prepare` set the view, then draws and shows one frame per
-// iteration.
-void RunScene(benchmark::State& state, const char* scene_name, const std::function<void(platform::Scene&)>& prepare) {
+// iteration with the 3D world at `scale_percent` of the window.
+void RunScene(benchmark::State& state, int scale_percent, const char* scene_name,
+              const std::function<void(platform::Scene&)>& prepare) {
   RegisterOnce();
   std::string error;
   platform::Window* window = TheWindow(error);
@@ -118,7 +125,7 @@ void RunScene(benchmark::State& state, const char* scene_name, const std::functi
     state.SkipWithError(("no display: " + error).c_str());
     return;
   }
-  renderer.SetRenderScale(static_cast<float>(state.range(0)) / 100);
+  renderer.SetRenderScale(static_cast<float>(scale_percent) / 100);
   platform::Screen::SetSize(window->Width(), window->Height());
   {
     platform::Engine engine;
@@ -148,23 +155,45 @@ void RunScene(benchmark::State& state, const char* scene_name, const std::functi
   }
 }
 
+int Scale(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
+
 void BM_PistaPruebasWithHud(benchmark::State& state) {
-  RunScene(state, PistaPruebas::kNombre, [](platform::Scene&) {});
+  RunScene(state, Scale(state), PistaPruebas::kNombre, [](platform::Scene&) {});
 }
 void BM_CityStreetChaseCamera(benchmark::State& state) {
   platform::Scenes::Register(kCityScene, BuildCity);
-  RunScene(state, kCityScene, [](platform::Scene& scene) { PlaceCityCamera(scene, kStreet); });
+  RunScene(state, Scale(state), kCityScene, [](platform::Scene& scene) { PlaceCityCamera(scene, kStreet); });
 }
 void BM_CityFromAbove(benchmark::State& state) {
   platform::Scenes::Register(kCityScene, BuildCity);
-  RunScene(state, kCityScene, [](platform::Scene& scene) { PlaceCityCamera(scene, kAbove); });
+  RunScene(state, Scale(state), kCityScene, [](platform::Scene& scene) { PlaceCityCamera(scene, kAbove); });
 }
-void BM_MainMenu(benchmark::State& state) { RunScene(state, Escenas::menu_principal, [](platform::Scene&) {}); }
-void BM_CarSelection(benchmark::State& state) { RunScene(state, Escenas::seleccion_coche, [](platform::Scene&) {}); }
+void BM_MainMenu(benchmark::State& state) {
+  RunScene(state, Scale(state), Escenas::menu_principal, [](platform::Scene&) {});
+}
+void BM_CarSelection(benchmark::State& state) {
+  RunScene(state, Scale(state), Escenas::seleccion_coche, [](platform::Scene&) {});
+}
+// The race scene as a free drive starts: the car of class cuatro held at its start, the
+// chase camera behind it, the minimap and the driving controls on top.
+void BM_FreeDriveStart(benchmark::State& state) {
+  platform::Preferences::Install(nullptr);
+  VariablesGlobales::tipo_modo_desafio = TipoModoDesafio::libre;
+  VariablesGlobales::tipo_escenario_modo_libre = static_cast<TipoEscenarioDesafio>(state.range(0));
+  VariablesGlobalesCoches::tipo_clase_seleccionada = TipoClase::cuatro;
+  VariablesGlobalesCoches::coche_seleccionado = 0;
+  RunScene(state, static_cast<int>(state.range(1)), EscenaCiudad::kNombre, [](platform::Scene&) {});
+}
+
 BENCHMARK(BM_MainMenu)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_CarSelection)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_PistaPruebasWithHud)->Arg(100)->Arg(70)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_CityStreetChaseCamera)->Arg(100)->Arg(70)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_CityFromAbove)->Arg(100)->Arg(70)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_FreeDriveStart)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 5, 1), {100, 70}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3);
 
 }  // namespace
