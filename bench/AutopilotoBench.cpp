@@ -1,5 +1,4 @@
-// The autopilot's sweep: every time trial of the generated scenarios (city, skeleton city,
-// container depot), driven by the autopilot with car 0 of the challenge's class and no
+// The autopilot's sweep: every time trial of the catalogue in all six scenarios, driven by the autopilot with car 0 of the challenge's class and no
 // upgrades, in simulated time. Each row reports the course (its length along the roads
 // against the catalogue's d0 + d1), the time limit, the time used, the stars and whether
 // the race was finished, and how many game seconds it simulates per second. Slow (a couple
@@ -40,18 +39,13 @@ struct Contrarreloj {
   FilaDesafio fila;
 };
 
-bool Generado(TipoEscenarioDesafio e) {
-  return e == TipoEscenarioDesafio::ciudad || e == TipoEscenarioDesafio::ciudad_esqueleto ||
-         e == TipoEscenarioDesafio::deposito_contenedores;
-}
-
 const std::vector<Contrarreloj>& Contrarrelojes() {
   static const std::vector<Contrarreloj> lista = [] {
     std::vector<Contrarreloj> l;
     for (TipoClase clase : {TipoClase::uno, TipoClase::dos, TipoClase::tres}) {
       for (int i = 0; i < CatalogoDesafios::desafios_por_clase; ++i) {
         const FilaDesafio* fila = CatalogoDesafios::Buscar(clase, i);
-        if (fila && fila->modo == TipoModoDesafio::objetivo_cronometrado && Generado(fila->escenario)) {
+        if (fila && fila->modo == TipoModoDesafio::objetivo_cronometrado) {
           l.push_back({clase, i, *fila});
         }
       }
@@ -77,7 +71,7 @@ void Preparar(const Contrarreloj& c) {
 void BM_AutopilotoContrarreloj(benchmark::State& state) {
   const Contrarreloj& c = Contrarrelojes()[static_cast<size_t>(state.range(0))];
   state.SetLabel(std::string("class ") + std::to_string(static_cast<int>(c.clase) + 1) + " challenge " +
-                 std::to_string(c.indice));
+                 std::to_string(c.indice) + " scenario " + std::to_string(static_cast<int>(c.fila.escenario)));
   for (auto _ : state) {
     Preparar(c);
     platform::Engine engine;
