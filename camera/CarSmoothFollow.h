@@ -8,6 +8,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
+#include "vehicle/CamaraPersecucion.h"
 
 namespace platform {
 class RigidBody;
@@ -16,7 +17,7 @@ class Transform;
 
 class EfectosCoche;
 
-class CarSmoothFollow : public platform::Component {
+class CarSmoothFollow : public platform::Component, public CamaraPersecucion {
  public:
   platform::Transform* target = nullptr;
   float distancia = 0;                // m behind the target, before speed
@@ -45,9 +46,9 @@ class CarSmoothFollow : public platform::Component {
   void SetAltura(float a) { altura = a; }
   void SetDistancia(float d) { distancia = d; }
   void SetTarget(platform::Transform* t) { target = t; }
-  void SetSmoothRotacion(float s) { smooth_rotacion = s; }
-  void SetHaciendoPiruetas(bool b) { haciendo_piruetas = b; }
-  void SetMultiplicadorDistanciaCamara(float n) { multiplicador_distancia = n; }
+  void SetSmoothRotacion(float s) override { smooth_rotacion = s; }
+  void SetHaciendoPiruetas(bool b) override { haciendo_piruetas = b; }
+  void SetMultiplicadorDistanciaCamara(float n) override { multiplicador_distancia = n; }
 
   void OnStart() override;
   void OnPhysicsStep() override;

@@ -15,6 +15,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sound/AudioSource.h"
+#include "state/PotenciasCoches.h"
 #include "vehicle/Colisionador.h"
 #include "vehicle/ControlCochePlayer.h"
 #include "vehicle/ControlSonidosPlayer.h"
@@ -63,47 +64,48 @@ constexpr Carroceria kCarrocerias[] = {
     {4, 1, 4.30f, 1.98f, 1.80f, 0.34f, 1650, 2.75f, 1.74f, 0.42f, Neumatico::mixto},
 };
 
-// The handling each car carries on its ParametrosCoche and wheels. Torque and drag divisor
-// are the car's own figures until the race set-up overwrites them (only car 5 of the first
-// two classes keeps them); the gear ratios divide the torque, so the low gears give the
-// launch and gear 6 balances the speed drag at the car's top speed.
+// The handling each car carries on its ParametrosCoche and wheels, beside the torque and
+// drag divisor of PotenciasCoches; the gear ratios divide the torque, so the low gears give
+// the launch and gear 6 balances the speed drag at the car's top speed.
 struct Reglaje {
   int clase, coche;
   int angulo_giro, velocidad_comienzo_reduccion_giro;
   float centro_de_masa, altura_suspension, muelle, amortiguador;
   float agarre_frontal, agarre_lateral, sideways_slip_minimo_derrape;
-  float engine_torque, divisor_drag;
   std::array<float, 7> marchas;
 };
 
 constexpr Reglaje kReglajes[] = {
-    // clase coche giro red  cdm    susp   muelle amort agarre f/l    derrape torque drag  marchas 0..6
-    {1, 0, 30, 10, 0.40f, 0.15f, 48000, 3800, 3.5f, 2.6f, 0.10f, 2000, 250, {3.74f, 2.99f, 2.43f, 1.97f, 1.60f, 1.30f, 1.06f}},
-    {1, 1, 30, 10, 0.38f, 0.15f, 47000, 3700, 3.5f, 2.5f, 0.10f, 2100, 260, {3.59f, 2.87f, 2.37f, 1.95f, 1.61f, 1.33f, 1.10f}},
-    {1, 2, 30, 10, 0.40f, 0.15f, 49000, 3800, 3.5f, 2.6f, 0.10f, 2100, 260, {3.54f, 2.83f, 2.35f, 1.94f, 1.61f, 1.34f, 1.11f}},
-    {1, 3, 31, 10, 0.39f, 0.15f, 46000, 3600, 3.5f, 2.5f, 0.10f, 2000, 260, {3.62f, 2.90f, 2.42f, 2.02f, 1.69f, 1.41f, 1.18f}},
-    {1, 4, 29, 10, 0.38f, 0.15f, 53000, 4100, 3.5f, 2.6f, 0.10f, 2200, 260, {3.65f, 2.92f, 2.34f, 1.88f, 1.51f, 1.21f, 0.97f}},
-    {1, 5, 30, 10, 0.40f, 0.15f, 50000, 3900, 3.5f, 2.6f, 0.10f, 2100, 255, {3.81f, 3.05f, 2.47f, 2.00f, 1.62f, 1.32f, 1.07f}},
-    {2, 0, 28, 11, 0.34f, 0.13f, 65000, 4800, 3.6f, 2.6f, 0.10f, 3000, 340, {2.00f, 1.60f, 1.50f, 1.40f, 1.31f, 1.23f, 1.15f}},
-    {2, 1, 28, 11, 0.33f, 0.13f, 64000, 4700, 3.6f, 2.5f, 0.10f, 3000, 340, {1.96f, 1.57f, 1.47f, 1.37f, 1.28f, 1.20f, 1.12f}},
-    {2, 2, 28, 11, 0.35f, 0.13f, 68000, 5000, 3.6f, 2.6f, 0.10f, 3000, 345, {2.33f, 1.86f, 1.69f, 1.53f, 1.38f, 1.25f, 1.13f}},
-    {2, 3, 28, 11, 0.35f, 0.13f, 67000, 4900, 3.6f, 2.5f, 0.10f, 3000, 340, {2.16f, 1.73f, 1.58f, 1.45f, 1.34f, 1.23f, 1.13f}},
-    {2, 4, 28, 11, 0.33f, 0.13f, 66000, 4900, 3.6f, 2.5f, 0.10f, 3000, 340, {2.04f, 1.63f, 1.50f, 1.39f, 1.28f, 1.18f, 1.08f}},
-    {2, 5, 28, 11, 0.33f, 0.13f, 66000, 4900, 3.6f, 2.5f, 0.10f, 3100, 350, {2.11f, 1.69f, 1.56f, 1.44f, 1.33f, 1.23f, 1.14f}},
-    {3, 0, 27, 12, 0.31f, 0.12f, 67000, 5000, 3.8f, 2.6f, 0.10f, 3200, 360, {2.17f, 1.74f, 1.59f, 1.46f, 1.33f, 1.22f, 1.12f}},
-    {3, 1, 27, 12, 0.31f, 0.12f, 66000, 4900, 3.8f, 2.5f, 0.10f, 3300, 360, {2.19f, 1.75f, 1.62f, 1.51f, 1.40f, 1.30f, 1.21f}},
-    {4, 0, 32, 9, 0.55f, 0.35f, 30000, 3600, 3.3f, 2.6f, 0.10f, 3000, 250, {2.22f, 1.78f, 1.58f, 1.41f, 1.25f, 1.12f, 0.99f}},
-    {4, 1, 32, 9, 0.55f, 0.35f, 29000, 3500, 3.3f, 2.6f, 0.10f, 3000, 250, {2.20f, 1.76f, 1.59f, 1.43f, 1.29f, 1.16f, 1.04f}},
+    // clase coche giro red  cdm    susp   muelle amort agarre f/l    derrape marchas 0..6
+    {1, 0, 30, 10, 0.40f, 0.15f, 48000, 3800, 3.5f, 2.6f, 0.10f, {3.74f, 2.99f, 2.43f, 1.97f, 1.60f, 1.30f, 1.06f}},
+    {1, 1, 30, 10, 0.38f, 0.15f, 47000, 3700, 3.5f, 2.5f, 0.10f, {3.59f, 2.87f, 2.37f, 1.95f, 1.61f, 1.33f, 1.10f}},
+    {1, 2, 30, 10, 0.40f, 0.15f, 49000, 3800, 3.5f, 2.6f, 0.10f, {3.54f, 2.83f, 2.35f, 1.94f, 1.61f, 1.34f, 1.11f}},
+    {1, 3, 31, 10, 0.39f, 0.15f, 46000, 3600, 3.5f, 2.5f, 0.10f, {3.62f, 2.90f, 2.42f, 2.02f, 1.69f, 1.41f, 1.18f}},
+    {1, 4, 29, 10, 0.38f, 0.15f, 53000, 4100, 3.5f, 2.6f, 0.10f, {3.65f, 2.92f, 2.34f, 1.88f, 1.51f, 1.21f, 0.97f}},
+    {1, 5, 30, 10, 0.40f, 0.15f, 50000, 3900, 3.5f, 2.6f, 0.10f, {3.81f, 3.05f, 2.47f, 2.00f, 1.62f, 1.32f, 1.07f}},
+    {2, 0, 28, 11, 0.34f, 0.13f, 65000, 4800, 3.6f, 2.6f, 0.10f, {2.00f, 1.60f, 1.50f, 1.40f, 1.31f, 1.23f, 1.15f}},
+    {2, 1, 28, 11, 0.33f, 0.13f, 64000, 4700, 3.6f, 2.5f, 0.10f, {1.96f, 1.57f, 1.47f, 1.37f, 1.28f, 1.20f, 1.12f}},
+    {2, 2, 28, 11, 0.35f, 0.13f, 68000, 5000, 3.6f, 2.6f, 0.10f, {2.33f, 1.86f, 1.69f, 1.53f, 1.38f, 1.25f, 1.13f}},
+    {2, 3, 28, 11, 0.35f, 0.13f, 67000, 4900, 3.6f, 2.5f, 0.10f, {2.16f, 1.73f, 1.58f, 1.45f, 1.34f, 1.23f, 1.13f}},
+    {2, 4, 28, 11, 0.33f, 0.13f, 66000, 4900, 3.6f, 2.5f, 0.10f, {2.04f, 1.63f, 1.50f, 1.39f, 1.28f, 1.18f, 1.08f}},
+    {2, 5, 28, 11, 0.33f, 0.13f, 66000, 4900, 3.6f, 2.5f, 0.10f, {2.11f, 1.69f, 1.56f, 1.44f, 1.33f, 1.23f, 1.14f}},
+    {3, 0, 27, 12, 0.31f, 0.12f, 67000, 5000, 3.8f, 2.6f, 0.10f, {2.17f, 1.74f, 1.59f, 1.46f, 1.33f, 1.22f, 1.12f}},
+    {3, 1, 27, 12, 0.31f, 0.12f, 66000, 4900, 3.8f, 2.5f, 0.10f, {2.19f, 1.75f, 1.62f, 1.51f, 1.40f, 1.30f, 1.21f}},
+    {4, 0, 32, 9, 0.55f, 0.35f, 30000, 3600, 3.3f, 2.6f, 0.10f, {2.22f, 1.78f, 1.58f, 1.41f, 1.25f, 1.12f, 0.99f}},
+    {4, 1, 32, 9, 0.55f, 0.35f, 29000, 3500, 3.3f, 2.6f, 0.10f, {2.20f, 1.76f, 1.59f, 1.43f, 1.29f, 1.16f, 1.04f}},
 };
 
 constexpr bool MismosCoches() {
-  if (std::size(kCarrocerias) != std::size(kReglajes)) return false;
+  constexpr auto& potencias = PotenciasCoches::tabla;
+  if (std::size(kCarrocerias) != std::size(kReglajes) || std::size(kCarrocerias) != std::size(potencias)) return false;
   for (size_t i = 0; i < std::size(kCarrocerias); ++i) {
-    if (kCarrocerias[i].clase != kReglajes[i].clase || kCarrocerias[i].coche != kReglajes[i].coche) return false;
+    const Carroceria& c = kCarrocerias[i];
+    if (c.clase != kReglajes[i].clase || c.coche != kReglajes[i].coche) return false;
+    if (c.clase != potencias[i].indice_clase || c.coche != potencias[i].indice_coche) return false;
   }
   return true;
 }
-static_assert(MismosCoches(), "the two car tables must list the same cars in the same order");
+static_assert(MismosCoches(), "the car tables and the power table must list the same cars in the same order");
 
 // Tyre curves (extremum slip and value, asymptote slip and value), forward then sideways.
 // Road tyres bite hard and let go early while the off-road tread builds grip over a longer
@@ -229,11 +231,11 @@ void Ruedas(Scene& scene, SceneObject* coche, const Carroceria& c, const Reglaje
   p.wheel_collider_trasero_izquierdo = colliders[3];
 }
 
-ParametrosCoche* Parametros(SceneObject* coche, const Carroceria& c, const Reglaje& r) {
+ParametrosCoche* Parametros(SceneObject* coche, const Carroceria& c, const Reglaje& r, const PotenciaCoche& potencia) {
   auto* p = coche->AddComponent<ParametrosCoche>();
-  p->engine_torque = r.engine_torque;
-  p->divisor_drag = r.divisor_drag;
-  p->divisor_drag_nitro = r.divisor_drag + 100;
+  p->engine_torque = potencia.engine_torque;
+  p->divisor_drag = potencia.divisor_drag;
+  p->divisor_drag_nitro = PotenciasCoches::DivisorDragNitro(potencia.divisor_drag);
   p->divisor_enderezar_direccion = kDivisorEnderezarDireccion;
   p->angulo_giro = r.angulo_giro;
   p->velocidad_comienzo_reduccion_giro = r.velocidad_comienzo_reduccion_giro;
@@ -277,12 +279,12 @@ Traseras Detalles(Scene& scene, SceneObject* coche, const Carroceria& c) {
   return t;
 }
 
-SceneObject* ConstruirCoche(Scene& scene, const Carroceria& c, const Reglaje& r) {
+SceneObject* ConstruirCoche(Scene& scene, const Carroceria& c, const Reglaje& r, const PotenciaCoche& potencia) {
   SceneObject* coche = scene.CreateObject("Coche_Player_" + std::to_string(c.coche));
   coche->SetTag("Player");
   coche->AddComponent<platform::RigidBody>(c.masa);
   CajasCarroceria(scene, coche, c);
-  ParametrosCoche* parametros = Parametros(coche, c, r);
+  ParametrosCoche* parametros = Parametros(coche, c, r, potencia);
   Ruedas(scene, coche, c, r, *parametros);
   Traseras traseras = Detalles(scene, coche, c);
 
@@ -342,6 +344,8 @@ void CochesPlayer::Registrar() {
   for (size_t i = 0; i < std::size(kCarrocerias); ++i) {
     const Carroceria& c = kCarrocerias[i];
     const Reglaje& r = kReglajes[i];
-    platform::Resources::RegisterTemplate(Ruta(c), [&c, &r](Scene& scene) { return ConstruirCoche(scene, c, r); });
+    const PotenciaCoche& potencia = PotenciasCoches::tabla[i];
+    platform::Resources::RegisterTemplate(Ruta(c),
+                                          [&c, &r, &potencia](Scene& scene) { return ConstruirCoche(scene, c, r, potencia); });
   }
 }

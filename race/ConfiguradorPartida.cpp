@@ -10,6 +10,7 @@
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneObject.h"
 #include "state/CatalogoDesafios.h"
+#include "state/PotenciasCoches.h"
 #include "state/VariablesGlobales.h"
 #include "state/VariablesGlobalesCoches.h"
 #include "vehicle/ParametrosCoche.h"
@@ -17,46 +18,16 @@
 namespace {
 
 constexpr int kNumeroMejoras = 4;  // top speed, acceleration, grip, nitro
-// With nitro the drag grows this much more slowly with speed.
-constexpr float kSumaDivisorDragNitro = 100;
-
-// Engine torque and drag divisor of each player car before upgrades. Car 5 of the first two
-// classes has no row: it keeps what its template carries.
-struct PotenciaCoche {
-  TipoClase clase;
-  int32_t coche;
-  float engine_torque;
-  float divisor_drag;
-};
-
-constexpr PotenciaCoche kPotencias[] = {
-    {TipoClase::uno, 0, 2000, 250},
-    {TipoClase::uno, 1, 2100, 260},
-    {TipoClase::uno, 2, 2100, 260},
-    {TipoClase::uno, 3, 2000, 260},
-    {TipoClase::uno, 4, 2200, 260},
-    {TipoClase::dos, 0, 3000, 340},
-    {TipoClase::dos, 1, 3000, 340},
-    {TipoClase::dos, 2, 3000, 345},
-    {TipoClase::dos, 3, 3000, 340},
-    {TipoClase::dos, 4, 3000, 340},
-    {TipoClase::tres, 0, 3200, 360},
-    {TipoClase::tres, 1, 3300, 360},
-    {TipoClase::cuatro, 0, 3000, 250},
-    {TipoClase::cuatro, 1, 3000, 250},
-};
-
 constexpr const char* kCarroceriaIA = "Coche/Carroceria";
 
 std::string MaterialIA(int i) { return "MaterialesIA/Coche_IA_" + std::to_string(i); }
 
+// The chosen car's row, if the race set-up is to write it on the car.
 const PotenciaCoche* PotenciaSeleccionada() {
-  for (const PotenciaCoche& p : kPotencias) {
-    if (p.clase == VariablesGlobalesCoches::tipo_clase_seleccionada && p.coche == VariablesGlobalesCoches::coche_seleccionado) {
-      return &p;
-    }
-  }
-  return nullptr;
+  const PotenciaCoche* p = PotenciasCoches::Potencia(
+      VariablesGlobalesCoches::IndiceClase(VariablesGlobalesCoches::tipo_clase_seleccionada),
+      VariablesGlobalesCoches::coche_seleccionado);
+  return p && p->fijada_en_carrera ? p : nullptr;
 }
 
 // Each check mends the selection and says what it found, or says nothing.
@@ -144,7 +115,8 @@ void ConfiguradorPartida::EstablecerPotenciaCochePlayer() {
     script_parametros_coche->SetEngineTorque(potencia->engine_torque);
     script_parametros_coche->SetDivisorDrag(potencia->divisor_drag);
   }
-  script_parametros_coche->SetDivisorDragNitro(script_parametros_coche->GetDivisorDrag() + kSumaDivisorDragNitro);
+  const float divisor_drag = script_parametros_coche->GetDivisorDrag();
+  script_parametros_coche->SetDivisorDragNitro(PotenciasCoches::DivisorDragNitro(divisor_drag));
 }
 
 void ConfiguradorPartida::AplicarMejorasCochePlayer() {

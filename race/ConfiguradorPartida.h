@@ -1,8 +1,8 @@
 // Puts the cars into a race scene: loads the template of the player's chosen car,
 // instantiates it at the start point "PuntoInstanciarPlayer" and sets its engine torque and
-// drag divisors from the per-car power table and the player's upgrade levels; in a race
-// against the AI it also places the four opponents at "PuntoInstanciarIA0".."3", each with
-// its own name and body colour.
+// drag divisors from the per-car power table (PotenciasCoches) and the player's upgrade
+// levels; in a race against the AI it also places the four opponents at
+// "PuntoInstanciarIA0".."3", each with its own name and body colour.
 // Does all its work when the scene is created, before any other race logic looks for the
 // car tagged "Player".
 #pragma once

@@ -8,6 +8,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Sequence.h"
+#include "vehicle/FinCarrera.h"
 
 namespace platform {
 class SceneObject;
@@ -24,7 +25,7 @@ class GUICarrera;
 class HUDEfectoPuntuacionesInGame;
 class Nitro;
 
-class GameLogic : public platform::Component {
+class GameLogic : public platform::Component, public FinCarrera {
  public:
   static constexpr const char* kEscenaSiguiente = "ESCENA_INTERMEDIA_INTERSTICIAL";
 
@@ -68,7 +69,7 @@ class GameLogic : public platform::Component {
   AcrobaciasCerradas saltos_cerrados;
   AcrobaciasCerradas piruetas_cerradas;
 
-  bool GetFinalCarrera() const { return final_carrera; }
+  bool GetFinalCarrera() const override { return final_carrera; }
   // The race ended by the player quitting rather than by crossing the line.
   bool GetCarreraAbandonada() const { return carrera_abandonada_; }
   // Ends the race: stars and time, the finish message, 4 s, then the interstitial scene.

@@ -5,16 +5,16 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Sequence.h"
+#include "vehicle/SalidaCarrera.h"
 
 class GUICarrera;
 
-class GestionarSalida : public platform::Component {
+class GestionarSalida : public platform::Component, public SalidaCarrera {
  public:
   bool salida_permitida = false;
   GUICarrera* script_informacion_gui_carrera = nullptr;  // same object
 
-  // False until the start is given, true from then on.
-  bool GetSalidaPermitida() const { return salida_permitida; }
+  bool GetSalidaPermitida() const override { return salida_permitida; }
 
   void OnStart() override;
 

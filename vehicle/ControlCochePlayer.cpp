@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "camera/CarSmoothFollow.h"
 #include "platform/input/Input.h"
 #include "platform/overlay/ScreenImage.h"
 #include "platform/physics/RigidBody.h"
@@ -11,12 +10,13 @@
 #include "platform/scene/Objects.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
-#include "race/GestionarSalida.h"
 #include "state/VariablesGlobales.h"
-#include "race/GameLogic.h"
+#include "vehicle/CamaraPersecucion.h"
 #include "vehicle/EfectosCoche.h"
+#include "vehicle/FinCarrera.h"
 #include "vehicle/Nitro.h"
 #include "vehicle/ParametrosCoche.h"
+#include "vehicle/SalidaCarrera.h"
 
 using platform::ScreenImage;
 using platform::Vector2;
@@ -67,24 +67,16 @@ void ControlCochePlayer::OnCreate() {
   boton_mitad_derecha_volante = Control("ControlMITAD_DERECHA_VOLANTE");
   // Every race starts on the buttons, whatever was chosen last time.
   VariablesGlobales::SetControlSeleccionadoGuardado(kEsquemaBotones);
-  if (platform::SceneObject* game_logic = platform::Objects::Find("GameLogic")) {
-    script_gestionar_salida = game_logic->GetComponent<GestionarSalida>();
-    script_gamelogic = game_logic->GetComponent<GameLogic>();
-  }
+  script_gestionar_salida = SalidaCarrera::Buscar();
+  script_gamelogic = FinCarrera::Buscar();
   script_efectos_coche = object().GetComponent<EfectosCoche>();
   script_parametros_coche = object().GetComponent<ParametrosCoche>();
-  if (platform::SceneObject* camara = platform::Objects::Find("CamaraExterior")) {
-    script_camara = camara->GetComponent<CarSmoothFollow>();
-  }
+  script_camara = CamaraPersecucion::Buscar();
 }
 
 void ControlCochePlayer::OnStart() {
   // The race rules may join "GameLogic" after the car was made; take them before the first frame.
-  if (!script_gamelogic) {
-    if (platform::SceneObject* game_logic = platform::Objects::Find("GameLogic")) {
-      script_gamelogic = game_logic->GetComponent<GameLogic>();
-    }
-  }
+  if (!script_gamelogic) script_gamelogic = FinCarrera::Buscar();
   if (script_parametros_coche) {
     rueda_delantera_izquierda = script_parametros_coche->GetWheelColliderDelanteroIzquierdo();
     rueda_delantera_derecha = script_parametros_coche->GetWheelColliderDelanteroDerecho();

@@ -15,12 +15,12 @@ class ScreenImage;
 class WheelCollider;
 }  // namespace platform
 
-class CarSmoothFollow;
+class CamaraPersecucion;
 class EfectosCoche;
-class GameLogic;
-class GestionarSalida;
+class FinCarrera;
 class Nitro;
 class ParametrosCoche;
+class SalidaCarrera;
 
 class ControlCochePlayer : public platform::Component {
  public:
@@ -43,11 +43,11 @@ class ControlCochePlayer : public platform::Component {
   float giro_maximo = 0;
   float distancia_suelo = 0;  // m, |y| of the car's origin
 
-  GestionarSalida* script_gestionar_salida = nullptr;
-  GameLogic* script_gamelogic = nullptr;
+  SalidaCarrera* script_gestionar_salida = nullptr;  // "GameLogic"
+  FinCarrera* script_gamelogic = nullptr;            // "GameLogic"
   EfectosCoche* script_efectos_coche = nullptr;
   ParametrosCoche* script_parametros_coche = nullptr;
-  CarSmoothFollow* script_camara = nullptr;
+  CamaraPersecucion* script_camara = nullptr;  // "CamaraExterior"
   Nitro* script_nitro = nullptr;  // set on the car template
 
   // The on-screen controls, found by name when the car is created.

@@ -5,16 +5,15 @@
 #include <memory>
 #include <vector>
 
-#include "platform/scene/Objects.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
 #include "platform/sound/AudioClip.h"
 #include "platform/sound/AudioSource.h"
-#include "race/GestionarSalida.h"
 #include "state/VariablesGlobalesCoches.h"
 #include "vehicle/RPM.h"
+#include "vehicle/SalidaCarrera.h"
 
 namespace {
 
@@ -97,9 +96,7 @@ void ControlSonidosPlayer::OnCreate() {
     sonido_impacto->SetPlayOnEnable(false);
   }
 
-  if (platform::SceneObject* game_logic = platform::Objects::Find("GameLogic")) {
-    script_gestionar_salida = game_logic->GetComponent<GestionarSalida>();
-  }
+  script_gestionar_salida = SalidaCarrera::Buscar();
   EstablecerGrabacionMotor();
 }
 

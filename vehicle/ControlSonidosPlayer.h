@@ -13,8 +13,8 @@ namespace platform {
 class AudioSource;
 }  // namespace platform
 
-class GestionarSalida;
 class RPM;
+class SalidaCarrera;
 
 class ControlSonidosPlayer : public platform::Component {
  public:
@@ -27,7 +27,7 @@ class ControlSonidosPlayer : public platform::Component {
   float max_pitch = 1.5f;
   float divisor_pitch = 6000;  // engine speed that plays at pitch 1
   RPM* script_rpm = nullptr;   // set on the car template
-  GestionarSalida* script_gestionar_salida = nullptr;
+  SalidaCarrera* script_gestionar_salida = nullptr;  // "GameLogic"
   float tiempo = 0;  // game time of the next grid stutter
 
   void SetMuteSonidoGravilla(bool b);

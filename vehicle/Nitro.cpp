@@ -1,10 +1,10 @@
 #include "vehicle/Nitro.h"
 
-#include "camera/CarSmoothFollow.h"
 #include "platform/overlay/ScreenImage.h"
 #include "platform/scene/Objects.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
+#include "vehicle/CamaraPersecucion.h"
 #include "vehicle/ControlSonidosPlayer.h"
 
 namespace {
@@ -20,9 +20,7 @@ constexpr float kDistanciaCamaraNormal = 0.02f;
 }  // namespace
 
 void Nitro::OnStart() {
-  if (platform::SceneObject* camara = platform::Objects::Find("CamaraExterior")) {
-    script_car_smooth_follow = camara->GetComponent<CarSmoothFollow>();
-  }
+  script_car_smooth_follow = CamaraPersecucion::Buscar();
   if (platform::SceneObject* barra = platform::Objects::Find("BarraNitro")) {
     barra_nitro = barra->GetComponent<platform::ScreenImage>();
   }

@@ -12,7 +12,7 @@ class SceneObject;
 class ScreenImage;
 }  // namespace platform
 
-class CarSmoothFollow;
+class CamaraPersecucion;
 class ControlSonidosPlayer;
 
 class Nitro : public platform::Component {
@@ -22,7 +22,7 @@ class Nitro : public platform::Component {
   float nivel_carga_nitro = 0;  // 0..about 100
   platform::ScreenImage* barra_nitro = nullptr;  // "BarraNitro"
   float factor_nivel_nitro = 0;  // bar pixels per unit of charge
-  CarSmoothFollow* script_car_smooth_follow = nullptr;  // "CamaraExterior"
+  CamaraPersecucion* script_car_smooth_follow = nullptr;  // "CamaraExterior"
   ControlSonidosPlayer* script_sonidos = nullptr;  // set on the car template
 
   bool GetNitroActivada() const { return nitro_activada; }

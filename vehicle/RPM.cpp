@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/scene/Objects.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
-#include "race/GestionarSalida.h"
 #include "vehicle/ControlCochePlayer.h"
 #include "vehicle/ParametrosCoche.h"
+#include "vehicle/SalidaCarrera.h"
 
 namespace {
 
@@ -23,9 +22,7 @@ constexpr float kCaidaEnParado = 0.1f;       // share of the gap to idle lost pe
 void RPM::OnCreate() {
   script_parametros_coche = object().GetComponent<ParametrosCoche>();
   script_control_coche_player = object().GetComponent<ControlCochePlayer>();
-  if (platform::SceneObject* game_logic = platform::Objects::Find("GameLogic")) {
-    script_gestionar_salida = game_logic->GetComponent<GestionarSalida>();
-  }
+  script_gestionar_salida = SalidaCarrera::Buscar();
 }
 
 float RPM::RpmMarcha() const {

@@ -5,8 +5,8 @@
 #include "platform/scene/Component.h"
 
 class ControlCochePlayer;
-class GestionarSalida;
 class ParametrosCoche;
+class SalidaCarrera;
 
 class RPM : public platform::Component {
  public:
@@ -16,7 +16,7 @@ class RPM : public platform::Component {
   bool rpm_modo_1 = false;  // plain mode: straight from speed and gear
   ParametrosCoche* script_parametros_coche = nullptr;
   ControlCochePlayer* script_control_coche_player = nullptr;
-  GestionarSalida* script_gestionar_salida = nullptr;
+  SalidaCarrera* script_gestionar_salida = nullptr;  // "GameLogic"
 
   float GetRpm() const { return rpm; }
 

@@ -13,6 +13,7 @@
 #include "platform/scene/Objects.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/store/Preferences.h"
+#include "state/PotenciasCoches.h"
 #include "state/VariablesGlobales.h"
 #include "state/VariablesGlobalesCoches.h"
 #include "tests/race/EscenaCarrera.h"
@@ -90,6 +91,28 @@ TEST_F(ConfiguradorPartidaTest, CarFiveOfTheFirstTwoClassesKeepsItsTemplatePower
     EXPECT_FLOAT_EQ(c->script_parametros_coche->GetEngineTorque(), plantilla->GetEngineTorque());
     EXPECT_FLOAT_EQ(c->script_parametros_coche->GetDivisorDrag(), plantilla->GetDivisorDrag());
     EXPECT_FLOAT_EQ(c->script_parametros_coche->GetDivisorDragNitro(), plantilla->GetDivisorDrag() + 100);
+  }
+}
+
+// The power table is the only source of the cars' figures: every car of the catalogue races
+// with its row, whether the set-up writes it or leaves the template's, its upgrades on top.
+TEST_F(ConfiguradorPartidaTest, EveryCarRacesWithItsPowerTableRowAndItsUpgrades) {
+  for (int clase = 1; clase <= 4; ++clase) {
+    for (int coche = 0; coche < VariablesGlobalesCoches::GetNumeroCochesClase(clase); ++coche) {
+      SCOPED_TRACE("class " + std::to_string(clase) + " car " + std::to_string(coche));
+      const PotenciaCoche* fila = PotenciasCoches::Potencia(clase, coche);
+      ASSERT_NE(fila, nullptr);
+      const int niveles[] = {coche, 1, 0, clase};
+      for (int mejora = 0; mejora < 4; ++mejora) {
+        VariablesGlobalesCoches::SetNivelMejoraCoche(clase, coche, mejora, niveles[mejora]);
+      }
+      ConfiguradorPartida* c = Configurar(static_cast<TipoClase>(clase - 1), coche);
+      ASSERT_NE(c->script_parametros_coche, nullptr);
+      EXPECT_FLOAT_EQ(c->script_parametros_coche->GetEngineTorque(), fila->engine_torque);
+      const float suma_niveles = static_cast<float>(coche + 1 + clase);
+      EXPECT_FLOAT_EQ(c->script_parametros_coche->GetDivisorDrag(), fila->divisor_drag + suma_niveles);
+      EXPECT_FLOAT_EQ(c->script_parametros_coche->GetDivisorDragNitro(), fila->divisor_drag + 100);
+    }
   }
 }
 
