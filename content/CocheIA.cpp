@@ -48,6 +48,9 @@ constexpr float kCentroDeMasaAdelante = 0.45f;  // m ahead of mid-wheelbase
 // 0.4 m above the road: with the origin on the ground, a centre of mass below it would
 // turn the load transfer upside down (the rear goes light under power) and spin the car.
 constexpr float kAlturaCentroDeMasa = 0.4f;
+// Tyre forces act most of the way up to the centre of mass: the car leans in a flat-out
+// turn but stays on its wheels.
+constexpr float kAlturaFuerzasRueda = 0.6f * kAlturaCentroDeMasa;
 
 // Road tyres that bite hard and let go early; the same numbers as the player's coupés, so an
 // opponent corners as the player can.
@@ -130,6 +133,7 @@ std::array<WheelCollider*, 4> Ruedas(Scene& scene, SceneObject* coche) {
     w->spring = kMuelle;
     w->damper = kAmortiguador;
     w->target_position = 1;  // the spring is relaxed at full extension
+    w->force_app_point_distance = kAlturaFuerzasRueda;
     ruedas[i] = w;
   }
   return ruedas;
