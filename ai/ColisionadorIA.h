@@ -6,6 +6,7 @@
 #include "platform/physics/Collision.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Sequence.h"
+#include "vehicle/Colisionador.h"
 
 namespace platform {
 class RigidBody;
@@ -13,7 +14,7 @@ class RigidBody;
 
 class ColisionadorIA : public platform::Component {
  public:
-  static constexpr const char* kMensajeImpacto = "EstablecerParametrosImpactoIA";
+  static constexpr const char* kMensajeImpacto = Colisionador::kMensajeImpactoIA;
 
   platform::RigidBody* rigidbody_ia = nullptr;
   bool impactando = false;

@@ -47,7 +47,7 @@ void ClasificacionCarrera::LeerRuta() {
 
 void ClasificacionCarrera::Medir(int coche, Vector3 posicion) {
   if (ruta_.size() < 2) return;
-  Avance& a = avance_[coche];
+  Progreso& a = avance_[coche];
   const size_t desde = a.tramo > kVentana ? a.tramo - kVentana : 0;
   const size_t hasta = std::min(ruta_.size() - 1, a.tramo + kVentana + 1);
   float mejor = std::numeric_limits<float>::max();

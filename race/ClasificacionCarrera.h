@@ -33,12 +33,14 @@ class ClasificacionCarrera : public platform::Component {
   int PosicionPlayer() const;
   // Metres along the route: the player (index 0) and opponent i at index i + 1.
   float Avance(int coche) const { return avance_[coche].metros; }
+  // Metres along the AI route from its first waypoint to the final one; 0 without a route.
+  float LongitudRuta() const { return metros_ruta_.empty() ? 0 : metros_ruta_.back(); }
 
   void OnStart() override;
   void OnUpdate() override;
 
  private:
-  struct Avance {
+  struct Progreso {
     size_t tramo = 0;  // the route segment the car was last placed on
     float metros = 0;
   };
@@ -52,7 +54,7 @@ class ClasificacionCarrera : public platform::Component {
   platform::Handle<platform::SceneObject> player_;
   std::vector<platform::Vector3> ruta_;  // the route's points, start to finish
   std::vector<float> metros_ruta_;      // metres along the route at each point
-  std::array<Avance, kCoches> avance_{};
+  std::array<Progreso, kCoches> avance_{};
   std::array<Rival, ConfiguradorPartida::kNumeroCochesIA> rivales_{};
   double reloj_ = 0;
   double tiempo_player_ = -1;

@@ -130,6 +130,8 @@ void InformeCarrera::Rivales(Json& race) const {
   if (!clasificacion) return;
   const double tiempo_player = clasificacion->TiempoPlayer();
   race.Set("race_time", tiempo_player >= 0 ? Json(tiempo_player) : Json());
+  race.Set("route_m", clasificacion->LongitudRuta());
+  race.Set("route_progress_m", clasificacion->Avance(0));
   Json rivales = Json::Array();
   for (size_t i = 0; i < clasificacion->Rivales().size(); ++i) {
     const ClasificacionCarrera::Rival& r = clasificacion->Rivales()[i];
@@ -139,6 +141,7 @@ void InformeCarrera::Rivales(Json& race) const {
     rival.Set("finished", r.tiempo >= 0);
     rival.Set("time", r.tiempo >= 0 ? Json(r.tiempo) : Json());
     rival.Set("distance_m", r.distancia);
+    rival.Set("route_progress_m", clasificacion->Avance(static_cast<int>(i) + 1));
     rivales.Push(std::move(rival));
   }
   race.Set("opponents", std::move(rivales));
