@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/CocheIA.h"
 #include "content/CochesPlayer.h"
 #include "content/EscenaAvisoCookies.h"
 #include "content/EscenaCiudad.h"
@@ -25,6 +26,7 @@ void RegisterContent() {
   // The clips first: the car templates hand them to their sound sources.
   RegisterSounds();
   CochesPlayer::Registrar();
+  CocheIA::Registrar();
   MundoGenerado::Registrar();
   PistaPruebas::Registrar();
   EscenaCiudad::Registrar();

@@ -29,6 +29,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/sound/AudioClip.h"
 #include "platform/sound/AudioSource.h"
+#include "race/ClasificacionCarrera.h"
 #include "race/ConfiguradorPartida.h"
 #include "race/Cronometro.h"
 #include "race/GameLogic.h"
@@ -52,8 +53,8 @@ namespace {
 constexpr TipoClase kClases[] = {TipoClase::uno, TipoClase::dos, TipoClase::tres, TipoClase::cuatro};
 constexpr int kCochesIA = 4;
 
-SceneObject* Inactivo(Scene& scene, const std::string& nombre, SceneObject* padre = nullptr) {
-  SceneObject* o = scene.CreateObject(nombre, padre);
+SceneObject* Inactivo(Scene& scene, const std::string& nombre) {
+  SceneObject* o = scene.CreateObject(nombre);
   o->SetActive(false);
   return o;
 }
@@ -157,7 +158,7 @@ void CrearEntorno(Scene& scene, const MundoGenerado& mundo, SceneObject* industr
   auto* modo = game_logic->AddComponent<GestionadorModoJuego>();
   modo->indicador_checkpoints = hud.indicadores ? &hud.indicadores->object() : nullptr;
   modo->objeto_crono = hud.gui && hud.gui->hud_crono ? &hud.gui->hud_crono->object() : nullptr;
-  modo->indicador_players_ia_versus = Inactivo(scene, "IndicadorPlayersIAVersus", hud.grupo_hud);
+  modo->indicador_players_ia_versus = hud.indicador_rivales;
 }
 
 // The rules, in the order they must wake: the start gate and the clock before the referee
@@ -196,6 +197,7 @@ void Construir(Scene& scene) {
   SceneObject* game_logic = CrearGameLogic(scene, controles);
   const HUDCarrera hud = HUDCarrera::Crear(scene, game_logic, controles);
   game_logic->AddComponent<GameLogic>();
+  game_logic->AddComponent<ClasificacionCarrera>();
   game_logic->AddComponent<InformeCarrera>();
   // The checkpoint indicator is already up when the course builds its gates.
   CrearEntorno(scene, mundo, industrial, aeropuerto, puerto, game_logic, hud);

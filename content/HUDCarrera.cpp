@@ -10,6 +10,7 @@
 #include "content/sounds/Sounds.h"
 #include "hud/GUICarrera.h"
 #include "hud/HUDEfectoPuntuacionesInGame.h"
+#include "hud/IndicadorPosicionCarrera.h"
 #include "hud/IndicadoresCheckpoints.h"
 #include "hud/MiniMap.h"
 #include "hud/ObjetoMiniMap.h"
@@ -35,6 +36,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sound/AudioSource.h"
+#include "race/ClasificacionCarrera.h"
 #include "race/GameLogic.h"
 #include "vehicle/Controles.h"
 #include "vehicle/SistemaVoltearCoche.h"
@@ -358,6 +360,52 @@ void CrearMarcadorPlayer(Scene& scene, SceneObject* hud) {
   marcador->AddComponent<ObjetoMiniMap>()->NombreObjetivo = "ObjetivoCamaraPlayer";
 }
 
+// The opponents on the minimap: a diamond in each one's paint, under the player's arrow.
+std::shared_ptr<platform::Mesh> Rombo() {
+  auto rombo = std::make_shared<platform::Mesh>("RomboMiniMapa");
+  rombo->positions = {Vector3(0, 0, 14), Vector3(10, 0, 0), Vector3(0, 0, -14), Vector3(-10, 0, 0)};
+  rombo->normals.assign(4, Vector3(0, 1, 0));
+  rombo->indices = {0, 1, 2, 0, 2, 3};
+  rombo->Changed();
+  return rombo;
+}
+
+Color ColorRival(int i) {
+  constexpr Color kReserva{0.85f, 0.85f, 0.9f, 1};
+  const auto pintura = platform::Resources::Get<platform::Material>("MaterialesIA/Coche_IA_" + std::to_string(i));
+  return pintura ? pintura->GetColor() : kReserva;
+}
+
+void CrearMarcadoresRivales(Scene& scene, SceneObject* grupo) {
+  static const std::shared_ptr<platform::Mesh> rombo = Rombo();
+  for (int i = 0; i < ClasificacionCarrera::kCoches - 1; ++i) {
+    SceneObject* marcador = scene.CreateObject("MarcadorIAMiniMapa_" + std::to_string(i), grupo);
+    marcador->SetLayer(HUDCarrera::kCapaMiniMapa);
+    marcador->transform().SetPosition(Vector3(0, kAlturaMarcador - 1, 0));
+    auto material = std::make_shared<platform::Material>("MarcadorIAMiniMapa", ColorRival(i));
+    material->shading = platform::Material::Shading::unlit;
+    material->double_sided = true;
+    marcador->AddComponent<platform::MeshRenderer>(rombo, std::move(material));
+    marcador->AddComponent<ObjetoMiniMap>()->NombreObjetivo = "PlayerIA_" + std::to_string(i);
+  }
+}
+
+// The opponents' group, shown in a race against the AI only: the player's place where the
+// time trial's clock would be, and the opponents on the minimap.
+SceneObject* CrearIndicadorRivales(Scene& scene, SceneObject* hud) {
+  SceneObject* grupo = scene.CreateObject("IndicadorPlayersIAVersus", hud);
+  Texto posicion = kCrono, sombra = kCronoSombra;
+  posicion.nombre = "PosicionCarrera";
+  sombra.nombre = "PosicionCarreraSombra";
+  posicion.y = TechoCrono() / Alto();
+  sombra.y = posicion.y - (kCrono.y - kCronoSombra.y);
+  auto* indicador = grupo->AddComponent<IndicadorPosicionCarrera>();
+  indicador->texto = CrearTexto(scene, grupo, posicion, kAmbar);
+  indicador->sombra = CrearTexto(scene, &indicador->texto->object(), sombra, kSombra);
+  CrearMarcadoresRivales(scene, grupo);
+  return grupo;
+}
+
 MiniMap* CrearMiniMapa(Scene& scene, SceneObject* hud) {
   CrearMarcadorPlayer(scene, hud);
   SceneObject* objeto = scene.CreateObject("CamaraMiniMapa", hud);
@@ -464,6 +512,7 @@ HUDCarrera HUDCarrera::Crear(Scene& scene, SceneObject* game_logic, const HUDCon
   CrearMensajes(scene, h.grupo_hud, *h.gui);
   h.indicadores = CrearIndicadores(scene, h.grupo_hud);
   h.minimapa = CrearMiniMapa(scene, h.grupo_hud);
+  h.indicador_rivales = CrearIndicadorRivales(scene, h.grupo_hud);
   h.menu_pausa = scene.CreateObject("MenuPausa");
   h.menu = game_logic->AddComponent<MenuAjustes_Y_Pausa>();
   CrearMenuPausa(scene, h.menu_pausa, *h.menu);

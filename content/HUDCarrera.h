@@ -1,7 +1,8 @@
 // The race HUD as scene objects, with its pictures and layout data: the speed, money and
 // pick-up panels with the pause, camera and flip buttons beside them; the message banner,
 // the final position and the countdown clock; the three stunt score pop-ups; the
-// checkpoint pointer ("IndicadoresCheckpoints"); the minimap camera and its frame; and the
+// checkpoint pointer ("IndicadoresCheckpoints"); the minimap camera and its frame; the
+// opponents' group (the player's place in a race and the opponents on the minimap); and the
 // pause and settings menu. Every element keeps its shape and place on any screen.
 //
 // Call it after HUDControlesCoche::Crear and before the player car is made. It adds
@@ -35,6 +36,7 @@ struct HUDCarrera {
   HUDEfectoPuntuacionesInGame* efecto_pirueta = nullptr;
   IndicadoresCheckpoints* indicadores = nullptr;
   MiniMap* minimapa = nullptr;
+  platform::SceneObject* indicador_rivales = nullptr;      // "IndicadorPlayersIAVersus"
   MenuAjustes_Y_Pausa* menu = nullptr;
   platform::SceneObject* menu_pausa = nullptr;             // "MenuPausa", hidden until paused
   platform::ScreenImage* boton_menu_ajustes = nullptr;     // "BotonMenuAjustes"

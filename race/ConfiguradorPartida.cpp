@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include "ai/ControlCocheIA.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Objects.h"
+#include "platform/scene/Random.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneObject.h"
 #include "state/CatalogoDesafios.h"
@@ -95,10 +97,14 @@ void ConfiguradorPartida::CrearCochesIA() {
     array_coches_ia[i] =
         platform::Objects::Instantiate(kPlantillaCocheIA, punto->transform().Position(), punto->transform().Rotation());
   }
-  // Each driver gets its lane here, and EstablecerEngineTorqueIA its power, once the AI drivers exist.
   for (int i = 0; i < kNumeroCochesIA; ++i) {
-    if (platform::SceneObject* coche = array_coches_ia[i].get()) coche->SetName("PlayerIA_" + std::to_string(i));
+    platform::SceneObject* coche = array_coches_ia[i].get();
+    if (!coche) continue;
+    array_scripts_control_coches_ia[i] = coche->GetComponent<ControlCocheIA>();
+    if (ControlCocheIA* driver = array_scripts_control_coches_ia[i].get()) driver->SetCarril(i);
+    coche->SetName("PlayerIA_" + std::to_string(i));
   }
+  EstablecerEngineTorqueIA();
   EstablecerMaterialesIA();
 }
 
@@ -128,6 +134,29 @@ void ConfiguradorPartida::AplicarMejorasCochePlayer() {
     niveles += VariablesGlobalesCoches::GetNivelMejoraCoche(clase, VariablesGlobalesCoches::coche_seleccionado, mejora);
   }
   script_parametros_coche->SetDivisorDrag(script_parametros_coche->GetDivisorDrag() + static_cast<float>(niveles));
+}
+
+void ConfiguradorPartida::EstablecerEngineTorqueIA() {
+  if (!script_parametros_coche) return;
+  const float t = script_parametros_coche->GetEngineTorque(), d = script_parametros_coche->GetDivisorDrag();
+  struct Potencia {
+    int indice;
+    float desde, hasta, divisor_drag;  // torque drawn between the two, both included
+  };
+  // In the order the draws are made.
+  const Potencia potencias[] = {
+      {3, t + 100, t + 200, d + 100},
+      {0, t + 50, t + 100, d + 50},
+      {1, t, t + 50, d + 25},
+      {2, t - 50, t, d},
+  };
+  for (const Potencia& p : potencias) {
+    const auto torque = static_cast<int>(platform::Random::Range(p.desde, p.hasta));
+    if (ControlCocheIA* driver = array_scripts_control_coches_ia[p.indice].get()) {
+      driver->SetEngineTorque(torque);
+      driver->SetDivisorDrag(static_cast<int>(p.divisor_drag));
+    }
+  }
 }
 
 void ConfiguradorPartida::EstablecerMaterialesIA() {

@@ -19,6 +19,7 @@ class Material;
 class SceneObject;
 }  // namespace platform
 
+class ControlCocheIA;
 class ParametrosCoche;
 
 class ConfiguradorPartida : public platform::Component {
@@ -31,8 +32,7 @@ class ConfiguradorPartida : public platform::Component {
   // The opponents, index 0..3; filled in a race against the AI only.
   std::array<platform::Handle<platform::SceneObject>, kNumeroCochesIA> array_coches_ia;
   std::array<std::shared_ptr<platform::Material>, kNumeroCochesIA> array_materiales_ia;
-  // The opponents' drivers (array_scripts_control_coches_ia, GetScriptCocheIA) and their
-  // lanes and power (EstablecerEngineTorqueIA) arrive with the AI drivers.
+  std::array<platform::Handle<ControlCocheIA>, kNumeroCochesIA> array_scripts_control_coches_ia;
   std::array<platform::SceneObject*, kNumeroCochesIA> array_puntos_instanciar_coches_ia{};  // "PuntoInstanciarIA<i>"
   platform::SceneObject* player = nullptr;
   ParametrosCoche* script_parametros_coche = nullptr;
@@ -49,6 +49,13 @@ class ConfiguradorPartida : public platform::Component {
   void EstablecerPotenciaCochePlayer();
   // Every bought upgrade level adds one to the drag divisor.
   void AplicarMejorasCochePlayer();
+  // The opponents' drivers, index 0..3 (a race against the AI only; empty handles otherwise).
+  const std::array<platform::Handle<ControlCocheIA>, kNumeroCochesIA>& GetScriptCocheIA() const {
+    return array_scripts_control_coches_ia;
+  }
+  // Each opponent's power from the player's car as it races (upgrades included): one
+  // clearly faster (3), one a little faster (0), one about equal (1), one a little slower (2).
+  void EstablecerEngineTorqueIA();
   void EstablecerMaterialesIA();
 
   void OnCreate() override;

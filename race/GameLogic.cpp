@@ -1,5 +1,6 @@
 #include "race/GameLogic.h"
 
+#include "ai/ControlCocheIA.h"
 #include "camera/CarSmoothFollow.h"
 #include "hud/GUICarrera.h"
 #include "hud/HUDEfectoPuntuacionesInGame.h"
@@ -9,6 +10,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
+#include "race/ConfiguradorPartida.h"
 #include "race/Cronometro.h"
 #include "race/GestionCheckPoints.h"
 #include "race/GestionarSalida.h"
@@ -78,6 +80,11 @@ void GameLogic::OnStart() {
     script_control_coche_player = coche->GetComponent<ControlCochePlayer>();
     script_nitro = coche->GetComponent<Nitro>();
   }
+  if (!script_configurador_partida) {
+    if (platform::SceneObject* configurador = platform::Objects::Find("ConfiguradorPartida")) {
+      script_configurador_partida = configurador->GetComponent<ConfiguradorPartida>();
+    }
+  }
   if (VariablesGlobales::tipo_modo_desafio != TipoModoDesafio::libre) {
     if (platform::SceneObject* recorrido = platform::Objects::Find("GestionCheckPointsRecorrido")) {
       script_gestion_checkpoints = recorrido->GetComponent<GestionCheckPoints>();
@@ -122,8 +129,11 @@ void GameLogic::ReglasModo() {
 // are ahead of them, any that finish later are not.
 void GameLogic::ReglasVersus() {
   if (final_carrera || !TodosLosCheckpointsPasados()) return;
-  // One place behind each AI driver of script_configurador_partida already home, once AI drivers exist.
-  VariablesGlobales::posicion_player_ultima_carrera = 1;
+  int por_delante = 0;
+  if (const ConfiguradorPartida* configurador = script_configurador_partida.get()) {
+    for (const auto& driver : configurador->GetScriptCocheIA()) por_delante += driver && driver->CarreraFinalizada();
+  }
+  VariablesGlobales::posicion_player_ultima_carrera = por_delante + 1;
   Terminar(false);
 }
 

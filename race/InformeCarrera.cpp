@@ -1,11 +1,14 @@
 #include "race/InformeCarrera.h"
 
 #include <array>
+#include <utility>
 
 #include "platform/report/ReportSections.h"
 #include "platform/scene/Objects.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
+#include "race/ClasificacionCarrera.h"
+#include "race/ConfiguradorPartida.h"
 #include "race/Cronometro.h"
 #include "race/GameLogic.h"
 #include "race/GestionCheckPoints.h"
@@ -112,5 +115,34 @@ Json InformeCarrera::Informe() const {
   race.Set("credits_won", VariablesGlobales::creditos_conseguidos_desafio);
   race.Set("tokens_won", VariablesGlobales::fichas_conseguidas_desafio);
   race.Set("distance_m", distancia_recorrida_);
+  if (VariablesGlobales::tipo_modo_desafio == TipoModoDesafio::versus) Rivales(race);
   return race;
+}
+
+// A race against the AI: the player's time to the line, and each opponent by name with how
+// far it drove and, once home, its time.
+void InformeCarrera::Rivales(Json& race) const {
+  const ClasificacionCarrera* clasificacion = object().GetComponent<ClasificacionCarrera>();
+  const ConfiguradorPartida* configurador = nullptr;
+  if (const platform::SceneObject* o = platform::Objects::Find("ConfiguradorPartida")) {
+    configurador = o->GetComponent<ConfiguradorPartida>();
+  }
+  if (!clasificacion) return;
+  const double tiempo_player = clasificacion->TiempoPlayer();
+  race.Set("race_time", tiempo_player >= 0 ? Json(tiempo_player) : Json());
+  race.Set("route_m", clasificacion->LongitudRuta());
+  race.Set("route_progress_m", clasificacion->Avance(0));
+  Json rivales = Json::Array();
+  for (size_t i = 0; i < clasificacion->Rivales().size(); ++i) {
+    const ClasificacionCarrera::Rival& r = clasificacion->Rivales()[i];
+    const platform::SceneObject* coche = configurador ? configurador->array_coches_ia[i].get() : nullptr;
+    Json rival = Json::Object();
+    rival.Set("name", coche ? Json(coche->Name()) : Json());
+    rival.Set("finished", r.tiempo >= 0);
+    rival.Set("time", r.tiempo >= 0 ? Json(r.tiempo) : Json());
+    rival.Set("distance_m", r.distancia);
+    rival.Set("route_progress_m", clasificacion->Avance(static_cast<int>(i) + 1));
+    rivales.Push(std::move(rival));
+  }
+  race.Set("opponents", std::move(rivales));
 }

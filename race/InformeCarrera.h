@@ -1,6 +1,7 @@
 // Adds the "race" section to the exit report (--report) while a race scene runs: mode,
 // scenario, class and challenge, checkpoints, clock and times, stars and position, how the
-// race ended, the stunt scores closed, what was won and how far the car was driven.
+// race ended, the stunt scores closed, what was won and how far the car was driven; in a
+// race against the AI, the player's time to the line and each opponent's.
 // Sits on "GameLogic" beside the race rules.
 #pragma once
 
@@ -32,6 +33,7 @@ class InformeCarrera : public platform::Component {
   // as the report takes its last figures from them.
   const GameLogic* Reglas() const;
   const Cronometro* Reloj() const;
+  void Rivales(platform::Json& race) const;
 
   int seccion_ = 0;
   platform::Handle<ControlCochePlayer> control_coche_;

@@ -21,10 +21,13 @@ bool Etiqueta(const platform::Collision& col, const char* tag) { return col.obje
 
 void Colisionador::OnCreate() { rigidbody_player = object().GetComponent<platform::RigidBody>(); }
 
-// The AI car's own impact state and the traffic car's stop are handed on here once those
-// drivers exist.
+// A hard hit stuns a racing AI car too; any touch stops a traffic car.
 void Colisionador::OnCollisionEnter(const platform::Collision& collision) {
-  if (Velocidad(collision) >= kVelocidadMinimaImpacto) StartSequence(EstablecerParametrosImpacto(1, collision));
+  if (Velocidad(collision) >= kVelocidadMinimaImpacto) {
+    StartSequence(EstablecerParametrosImpacto(1, collision));
+    if (Etiqueta(collision, "PlayerIA")) collision.object->SendMessage(kMensajeImpactoIA, kImpactoIA);
+  }
+  if (Etiqueta(collision, "PlayerIASimple")) collision.object->SendMessage(kMensajeParar);
 }
 
 platform::Sequence Colisionador::EstablecerParametrosImpacto(float t, platform::Collision col) {

@@ -16,6 +16,12 @@ class EfectosCoche;
 
 class Colisionador : public platform::Component {
  public:
+  // How a hit is handed on to the other car, which answers these messages: a racing AI car
+  // is stunned for the seconds given, a traffic car stops.
+  static constexpr const char* kMensajeImpactoIA = "EstablecerParametrosImpactoIA";
+  static constexpr const char* kMensajeParar = "SetParar";
+  static constexpr float kImpactoIA = 1.5f;
+
   bool impactando = false;
   platform::RigidBody* rigidbody_player = nullptr;
   ControlSonidosPlayer* script_control_sonidos_player = nullptr;  // set on the car template

@@ -1,13 +1,16 @@
 #include "world/RecorridoDesafio.h"
 
 #include <string>
+#include <vector>
 
+#include "ai/Waypoint.h"
 #include "platform/scene/Objects.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "race/GestionCheckPoints.h"
 #include "state/VariablesGlobales.h"
 #include "world/RedMundo.h"
+#include "world/RutaIA.h"
 
 using platform::Transform;
 
@@ -34,6 +37,7 @@ void RecorridoDesafio::OnCreate() {
   if (Transform* t = transform().Find("GestionCheckPointsRecorrido")) {
     if (auto* checkpoints = t->object().GetComponent<GestionCheckPoints>()) ColocarCheckpoints(*checkpoints);
   }
+  if (!libre && VariablesGlobales::GetModoDesafio(clase, indice) == TipoModoDesafio::versus) ColocarRuta(red);
 }
 
 void RecorridoDesafio::ColocarSalida() const {
@@ -52,4 +56,25 @@ void RecorridoDesafio::ColocarCheckpoints(GestionCheckPoints& checkpoints) const
     Colocar(&punto->transform(), recorrido_.checkpoints[k]);
     checkpoints.puntos_intsanciar_checkpoints.push_back(&punto->transform());
   }
+}
+
+// The waypoints are wired while their holder is switched off, so that each one wakes
+// knowing its successor and turns to face it.
+void RecorridoDesafio::ColocarRuta(const RedViaria& red) const {
+  const std::vector<PuntoRutaIA> ruta = RutaIA::Trazar(red, recorrido_);
+  if (ruta.empty()) return;
+  platform::SceneObject* raiz = platform::Objects::Create(kRuta, &object());
+  raiz->SetActive(false);
+  Waypoint* anterior = nullptr;
+  for (size_t k = 0; k < ruta.size(); ++k) {
+    platform::SceneObject* punto = platform::Objects::Create(RutaIA::NombreWaypoint(k), raiz);
+    Colocar(&punto->transform(), ruta[k].punto);
+    auto* waypoint = punto->AddComponent<Waypoint>();
+    waypoint->waypoint_punto_frenada = ruta[k].punto_frenada;
+    waypoint->tipo_frenada = ruta[k].tipo_frenada;
+    if (anterior) anterior->next = waypoint;
+    anterior = waypoint;
+  }
+  anterior->waypoint_final = true;
+  raiz->SetActive(true);
 }

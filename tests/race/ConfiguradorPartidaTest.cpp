@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 
+#include "ai/ControlCocheIA.h"
 #include "content/Content.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Objects.h"
+#include "platform/scene/Random.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/store/Preferences.h"
 #include "state/PotenciasCoches.h"
@@ -182,6 +185,35 @@ TEST_F(ConfiguradorPartidaIATest, InARaceFourOpponentsStandOnTheirPointsEachWith
     EXPECT_EQ(c->array_materiales_ia[i], material);
     const auto* carroceria = coche->transform().Find("Coche/Carroceria")->object().GetComponent<platform::MeshRenderer>();
     EXPECT_EQ(carroceria->SharedMaterial(), material);
+  }
+}
+
+// Each opponent's lane is its index, and its power comes from the player's car as it races
+// (upgrades in): a torque drawn in its own band, the draws made in the order 3, 0, 1, 2, and
+// its drag divisor.
+TEST_F(ConfiguradorPartidaIATest, EachOpponentGetsItsLaneAndItsPowerFromThePlayersCar) {
+  VariablesGlobalesCoches::SetNivelMejoraCoche(2, 0, 0, 3);
+  constexpr uint64_t kSemilla = 11;
+  platform::Random::Seed(kSemilla);
+  ConfiguradorPartida* c = Carrera();
+  ASSERT_NE(c->script_parametros_coche, nullptr);
+  const float t = c->script_parametros_coche->GetEngineTorque(), d = c->script_parametros_coche->GetDivisorDrag();
+  EXPECT_FLOAT_EQ(d, 340 + 3);
+  struct Banda {
+    int indice;
+    float desde, hasta, divisor;
+  };
+  const Banda bandas[] = {{3, t + 100, t + 200, d + 100}, {0, t + 50, t + 100, d + 50}, {1, t, t + 50, d + 25}, {2, t - 50, t, d}};
+  platform::Random::Seed(kSemilla);
+  for (const Banda& b : bandas) {
+    SCOPED_TRACE(b.indice);
+    const ControlCocheIA* driver = c->GetScriptCocheIA()[static_cast<size_t>(b.indice)].get();
+    ASSERT_NE(driver, nullptr);
+    EXPECT_EQ(driver->carril, b.indice);
+    EXPECT_EQ(driver->engine_torque, static_cast<int>(platform::Random::Range(b.desde, b.hasta)));
+    EXPECT_GE(static_cast<float>(driver->engine_torque), std::floor(b.desde));
+    EXPECT_LE(static_cast<float>(driver->engine_torque), b.hasta);
+    EXPECT_FLOAT_EQ(driver->divisor_drag, std::trunc(b.divisor));
   }
 }
 

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "ai/ControlCocheIA.h"
+#include "ai/Waypoint.h"
 #include "camera/CarSmoothFollow.h"
 #include "hud/GUICarrera.h"
 #include "hud/HUDCheckpoint.h"
@@ -35,6 +37,7 @@
 #include "platform/sound/AudioSource.h"
 #include "platform/store/Preferences.h"
 #include "race/ChechPoint.h"
+#include "race/ClasificacionCarrera.h"
 #include "race/ConfiguradorPartida.h"
 #include "race/Cronometro.h"
 #include "race/GameLogic.h"
@@ -92,12 +95,18 @@ struct Opciones {
   int desafio = 0;  // class tres, challenge 0: a 77 s time trial
   int checkpoints = 3;
   bool coches_ia = false;  // the race set-up places the four opponents
+  bool ruta_ia = false;    // their route: straight on along +z, a waypoint every kTramoRuta m
 };
 
-// An opponent as the race set-up meets it: tagged, with the body the paint goes on.
+constexpr int kWaypointsRuta = 7;
+constexpr float kTramoRuta = 50;
+
+// An opponent as the race set-up and the race rules meet it: tagged, with its driver (no
+// wheels, so it stands where it was put) and the body the paint goes on.
 inline SceneObject* ConstruirCocheIA(platform::Scene& s) {
   SceneObject* raiz = s.CreateObject("CocheIA");
   raiz->SetTag("PlayerIA");
+  raiz->AddComponent<ControlCocheIA>();
   SceneObject* modelo = s.CreateObject("Coche", raiz);
   s.CreateObject("Carroceria", modelo)
       ->AddComponent<platform::MeshRenderer>(platform::MeshBuilder::Box(Vector3(2, 1, 4)),
@@ -105,7 +114,7 @@ inline SceneObject* ConstruirCocheIA(platform::Scene& s) {
   return raiz;
 }
 
-// The AI cars and their paints arrive with the AI drivers; until then the tests bring theirs.
+// The race tests' own opponents and paints, unless the game's are registered.
 inline void RegistrarCochesIA() {
   if (!platform::Resources::FindTemplate(ConfiguradorPartida::kPlantillaCocheIA)) {
     platform::Resources::RegisterTemplate(ConfiguradorPartida::kPlantillaCocheIA, ConstruirCocheIA);
@@ -187,6 +196,7 @@ class EscenaCarrera : public ::testing::Test {
   GUICarrera* gui = nullptr;
   GameLogic* reglas = nullptr;
   ConfiguradorPartida* configurador = nullptr;
+  ClasificacionCarrera* clasificacion = nullptr;
   InformeCarrera* informe = nullptr;
   PopUp drift, salto, pirueta;
 
@@ -199,9 +209,22 @@ class EscenaCarrera : public ::testing::Test {
     CrearRecorrido(s, o.checkpoints);
     CrearCoche(s);
     camara = s.CreateObject("CamaraExterior")->AddComponent<CarSmoothFollow>();
+    if (o.ruta_ia) CrearRutaIA(s);
     if (o.coches_ia) CrearCochesIA(s);
     CrearGameLogic(s);
     if (configurador) reglas->script_configurador_partida = configurador;
+  }
+
+  void CrearRutaIA(platform::Scene& s) {
+    Waypoint* siguiente = nullptr;
+    for (int k = kWaypointsRuta - 1; k >= 0; --k) {
+      SceneObject* punto = s.CreateObject("WaypointRutaIA_" + std::to_string(k));
+      punto->transform().SetPosition(Vector3(0, 0, kTramoRuta * static_cast<float>(k)));
+      auto* w = punto->AddComponent<Waypoint>();
+      w->next = siguiente;
+      w->waypoint_final = siguiente == nullptr;
+      siguiente = w;
+    }
   }
 
   void CrearCochesIA(platform::Scene& s) {
@@ -272,6 +295,7 @@ class EscenaCarrera : public ::testing::Test {
     gui->guitext_puntuacion_pirueta = pirueta.texto;
     gui->hud_crono = texto_crono;
     reglas = game_logic->AddComponent<GameLogic>();
+    clasificacion = game_logic->AddComponent<ClasificacionCarrera>();
     informe = game_logic->AddComponent<InformeCarrera>();
   }
 

@@ -164,6 +164,24 @@ TEST_F(GameLogicTest, ARaceWithNoOpponentHomeIsWonByCrossingTheLine) {
   EXPECT_EQ(VG::tiempo_empleado_desafio, 0);
 }
 
+// The place is fixed as the player crosses the line: one behind each opponent already home.
+TEST_F(GameLogicTest, ThePlayersPlaceCountsTheOpponentsHomeBeforeThem) {
+  for (int en_meta : {0, 2, 4}) {
+    SCOPED_TRACE(en_meta);
+    Crear({.modo = TipoModoDesafio::versus, .clase = TipoClase::uno, .desafio = 2, .coches_ia = true});
+    ASSERT_TRUE(HastaSalida());
+    const auto& rivales = configurador->GetScriptCocheIA();
+    for (int i = 0; i < en_meta; ++i) rivales[static_cast<size_t>(3 - i)]->carrera_finalizada = true;
+    CruzarMeta();
+    Frames(1);
+    ASSERT_TRUE(reglas->GetFinalCarrera());
+    EXPECT_EQ(VG::posicion_player_ultima_carrera, en_meta + 1);
+    for (const auto& rival : rivales) rival->carrera_finalizada = true;
+    Frames(1);
+    EXPECT_EQ(VG::posicion_player_ultima_carrera, en_meta + 1) << "those home later are behind";
+  }
+}
+
 struct Puesto {
   TipoModoDesafio modo;
   int posicion;

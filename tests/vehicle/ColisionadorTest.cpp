@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <variant>
+#include <vector>
+
 #include "platform/scene/Time.h"
+#include "vehicle/Colisionador.h"
 #include "tests/vehicle/CocheDePrueba.h"
 
 using namespace prueba;
@@ -63,6 +68,54 @@ TEST_F(ColisionadorTest, WhatWasHitAndHowHardDecideImpactSoundAndSparks) {
       EXPECT_FLOAT_EQ(c.sonido_impacto->Volume(), caso.velocidad / 50);
       EXPECT_NEAR(chispas->transform().Position().z, kCaraObstaculo, 0.1f);
       EXPECT_NEAR(glm::dot(chispas->transform().Forward(), Vector3(0, 1, 0)), 1.0f, 1e-4f);
+    }
+    scene().Destroy(c.objeto);
+    scene().Destroy(obstaculo);
+    Frames(1);
+  }
+}
+
+// What the other car hears of a hit: its own handlers stand in for the AI and traffic drivers.
+class Oyente : public platform::Component {
+ public:
+  std::vector<std::string> oidos;
+  float segundos = 0;
+  void OnCreate() override {
+    RegisterMessage(Colisionador::kMensajeImpactoIA, [this](const platform::MessageArgument& a) {
+      oidos.push_back(Colisionador::kMensajeImpactoIA);
+      segundos = std::get<float>(a);
+    });
+    RegisterMessage(Colisionador::kMensajeParar, [this](const platform::MessageArgument&) {
+      oidos.push_back(Colisionador::kMensajeParar);
+    });
+  }
+};
+
+TEST_F(ColisionadorTest, AHardHitStunsARacingCarAndAnyTouchStopsATrafficCar) {
+  struct Caso {
+    const char* tag;
+    float velocidad;
+    const char* mensaje;  // null: nothing is handed on
+  };
+  const Caso casos[] = {
+      {"PlayerIA", 19, nullptr},
+      {"PlayerIA", 20, Colisionador::kMensajeImpactoIA},
+      {"PlayerIA", 90, Colisionador::kMensajeImpactoIA},  // too hard for the player's own impact, not for the AI's
+      {"PlayerIASimple", 5, Colisionador::kMensajeParar},
+      {"Muro", 30, nullptr},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(testing::Message() << caso.tag << " at " << caso.velocidad);
+    SceneObject* obstaculo = Obstaculo(caso.tag);
+    auto* oyente = obstaculo->AddComponent<Oyente>();
+    Coche c = Lanzar(caso.velocidad);
+    HastaElChoque(c, caso.velocidad);
+    ASSERT_EQ(oyente->oidos.size(), caso.mensaje ? 1u : 0u);
+    if (caso.mensaje) {
+      EXPECT_EQ(oyente->oidos[0], caso.mensaje);
+    }
+    if (caso.mensaje == Colisionador::kMensajeImpactoIA) {
+      EXPECT_FLOAT_EQ(oyente->segundos, 1.5f);
     }
     scene().Destroy(c.objeto);
     scene().Destroy(obstaculo);

@@ -4,13 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "ai/Waypoint.h"
 #include "content/world/MundoAeropuerto.h"
 #include "content/world/MundoIndustrial.h"
 #include "content/world/MundoPuerto.h"
 #include "platform/physics/Physics.h"
+#include "platform/scene/Log.h"
+#include "platform/scene/Objects.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Transform.h"
 #include "race/GestionCheckPoints.h"
@@ -21,6 +25,7 @@
 #include "world/GestionadorCiudades.h"
 #include "world/RecorridoDesafio.h"
 #include "world/RedMundo.h"
+#include "world/RutaIA.h"
 #include "world/TrazadoRecorrido.h"
 
 using platform::Scene;
@@ -31,6 +36,7 @@ namespace {
 
 constexpr Vector3 kOjos{0, 1.5f, 0};  // a driver's line of sight above the road
 constexpr float kEnLinea = 0.05f;     // on a centre line
+constexpr float kCarrilesIA[] = {0, -2, 2, -4, 4};  // the AI lanes across a waypoint, metres
 
 using mundo::Escenario;
 
@@ -165,9 +171,76 @@ class RecorridoTest : public ::testing::TestWithParam<Escenario> {
     return distancias;
   }
 
+  // Within the width of some road of the network.
+  bool EnCalzada(Vector3 p) const {
+    for (const RedViaria::Tramo& t : red.Tramos()) {
+      const Vector3 a = red.Nodos()[t.a].posicion, b = red.Nodos()[t.b].posicion;
+      if (DistanciaPlana(p, a, b) <= t.ancho / 2) return true;
+    }
+    return false;
+  }
+
+  // The race's object group as the race scene makes it, switched on as the environment does.
+  static SceneObject* GrupoCarrera(const Desafio& d, GestionadorCiudades* gestionador) {
+    SceneObject* grupo = platform::Objects::Create("Carrera " + d.Nombre());
+    grupo->SetActive(false);
+    auto* recorrido = grupo->AddComponent<RecorridoDesafio>();
+    recorrido->clase = d.clase;
+    recorrido->indice = d.indice;
+    recorrido->gestionador = gestionador;
+    platform::Objects::Create("PuntoInstanciarPlayer", grupo);
+    for (int i = 0; i < 4; ++i) platform::Objects::Create("PuntoInstanciarIA" + std::to_string(i), grupo);
+    grupo->SetActive(true);
+    return grupo;
+  }
+
+  // The waypoints an AI car follows, from the one it looks up by name to the final one.
+  static std::vector<const Waypoint*> Ruta() {
+    std::vector<const Waypoint*> ruta;
+    const SceneObject* primero = platform::Objects::Find(RutaIA::NombreWaypoint(0));
+    for (const Waypoint* w = primero ? primero->GetComponent<Waypoint>() : nullptr; w && ruta.size() < 10000;
+         w = w->waypoint_final ? nullptr : w->next) {
+      ruta.push_back(w);
+    }
+    return ruta;
+  }
+
+  static float DistanciaPlana(Vector3 p, Vector3 a, Vector3 b) {
+    const Vector3 ab{b.x - a.x, 0, b.z - a.z}, ap{p.x - a.x, 0, p.z - a.z};
+    const float l2 = glm::dot(ab, ab);
+    const float t = l2 > 0 ? std::clamp(glm::dot(ap, ab) / l2, 0.0f, 1.0f) : 0.0f;
+    return glm::length(ap - ab * t);
+  }
+
   mundo::EscenaMundo escena;
   MundoGenerado mundo;
   RedViaria red;
+};
+
+// A route's waypoints as a line: distance along it and the turn at each waypoint.
+struct Trayecto {
+  std::vector<Vector3> puntos;
+  std::vector<float> arcos;
+  std::vector<float> giros;
+
+  explicit Trayecto(const std::vector<const Waypoint*>& ruta) {
+    for (const Waypoint* w : ruta) {
+      const Vector3 p = w->transform().Position();
+      arcos.push_back(puntos.empty() ? 0 : arcos.back() + glm::length(p - puntos.back()));
+      puntos.push_back(p);
+    }
+    giros.assign(puntos.size(), 0);
+    for (size_t k = 1; k + 1 < puntos.size(); ++k) {
+      giros[k] = platform::math::Angle(Plano(puntos[k] - puntos[k - 1]), Plano(puntos[k + 1] - puntos[k]));
+    }
+  }
+  // Degrees turned at the waypoints from `desde` to `hasta` metres along.
+  float Giro(float desde, float hasta) const {
+    float grados = 0;
+    for (size_t k = 0; k < puntos.size(); ++k) grados += arcos[k] >= desde && arcos[k] <= hasta ? giros[k] : 0;
+    return grados;
+  }
+  static Vector3 Plano(Vector3 v) { return {v.x, 0, v.z}; }
 };
 
 TEST_P(RecorridoTest, TimeTrialsRunTheirDistancesOnTheRoads) {
@@ -275,6 +348,119 @@ TEST_P(RecorridoTest, RacesStartOnAGridAndFreeModeOnALongStraight) {
   EXPECT_TRUE(libre.checkpoints.empty());
 }
 
+
+// A race's group carries the route its AI cars drive, the chain of waypoints they find by
+// name: from just ahead of the grid through every checkpoint to a final waypoint at the
+// finish, close enough together that the 30 m arrival radius never skips a bend, its lanes
+// on the road, braking marked before the sharp bends and nowhere on the straights.
+TEST_P(RecorridoTest, RacesLayTheAIRouteThroughEveryCheckpoint) {
+  for (const Desafio& d : Desafios(GetParam().tipo)) {
+    if (d.fila.modo != TipoModoDesafio::versus) continue;
+    SCOPED_TRACE(d.Nombre());
+    const Recorrido r = Trazar(d);
+    platform::Log::Clear();
+    SceneObject* grupo = GrupoCarrera(d, mundo.gestionador);
+    const std::vector<const Waypoint*> ruta = Ruta();
+    ASSERT_GE(ruta.size(), 2u) << "a route from WaypointRutaIA_0";
+    ASSERT_TRUE(ruta.back()->waypoint_final) << "connected to a final waypoint";
+    for (const std::string& aviso : platform::Log::Lines()) {
+      EXPECT_TRUE(aviso.find(Waypoint::kSinSiguiente) == std::string::npos ||
+                  aviso.find("(" + ruta.back()->object().Name() + ")") != std::string::npos)
+          << "woken before it was wired: " << aviso;
+    }
+    for (size_t k = 0; k < ruta.size(); ++k) {
+      EXPECT_EQ(ruta[k]->object().Name(), RutaIA::NombreWaypoint(k));
+      EXPECT_EQ(ruta[k]->waypoint_final, k + 1 == ruta.size());
+      EXPECT_TRUE(grupo->transform().Find(std::string(RecorridoDesafio::kRuta) + "/" + RutaIA::NombreWaypoint(k)))
+          << "under the race's group";
+    }
+    const Trayecto t(ruta);
+
+    // The start: every AI car on its grid spot, in a lane and facing the way, its own lane
+    // of the first waypoint ahead of it.
+    for (int i = 0; i < 4; ++i) {
+      const platform::Transform* punto = grupo->transform().Find("PuntoInstanciarIA" + std::to_string(i));
+      EXPECT_LT(glm::length(punto->Position() - r.parrilla_ia[i].posicion), 1e-3f);
+      EXPECT_NEAR(glm::length(red.PuntoMasCercano(punto->Position()) - punto->Position()), TrazadoRecorrido::kCarril,
+                  0.05f);
+      const Vector3 objetivo = punto->InverseTransformPoint(ruta[0]->transform().TransformPoint({kCarrilesIA[i], 0, 0}));
+      EXPECT_GT(objetivo.z, 0) << "car " << i << " starts with its target ahead";
+      EXPECT_LT(glm::length(objetivo), 40) << "car " << i << " starts near the route";
+    }
+
+    // The course: through every checkpoint in order, ending at the finish, as long as it.
+    size_t tramo = 0;
+    for (size_t k = 0; k < r.checkpoints.size(); ++k) {
+      const Vector3 c = r.checkpoints[k].posicion;
+      while (tramo + 1 < t.puntos.size() && DistanciaPlana(c, t.puntos[tramo], t.puntos[tramo + 1]) > 3) ++tramo;
+      ASSERT_LT(tramo + 1, t.puntos.size()) << "passes checkpoint " << k << ", in order";
+    }
+    EXPECT_LT(glm::length(t.puntos.back() - r.checkpoints.back().posicion), 0.5f) << "ends at the finish";
+    const std::vector<Vector3> linea = Linea(r);
+    for (size_t i = 1; i + 1 < linea.size(); ++i) {
+      if (platform::math::Angle(linea[i] - linea[i - 1], linea[i + 1] - linea[i]) < 1) continue;
+      float cerca = std::numeric_limits<float>::max();
+      for (size_t k = 0; k + 1 < t.puntos.size(); ++k) {
+        cerca = std::min(cerca, DistanciaPlana(linea[i], t.puntos[k], t.puntos[k + 1]));
+      }
+      EXPECT_LT(cerca, 0.1f) << "cuts the turn at (" << linea[i].x << ", " << linea[i].z << ")";
+    }
+    EXPECT_NEAR(t.arcos.back(), r.longitud, 0.03f * r.longitud);
+
+    // Spacing and lanes.
+    for (size_t k = 0; k < ruta.size(); ++k) {
+      SCOPED_TRACE(RutaIA::NombreWaypoint(k));
+      if (k > 0) {
+        EXPECT_LE(t.arcos[k] - t.arcos[k - 1], 45);
+      }
+      for (float carril : kCarrilesIA) {
+        const Vector3 p = ruta[k]->transform().TransformPoint({carril, 0, 0});
+        EXPECT_TRUE(EnCalzada(p)) << "lane " << carril << " at (" << p.x << ", " << p.z << ") off the road";
+      }
+      if (k + 1 < ruta.size()) {
+        EXPECT_LT(platform::math::Angle(ruta[k]->transform().Forward(), t.puntos[k + 1] - t.puntos[k]), 0.5f)
+            << "facing the next waypoint";
+      }
+    }
+
+    // Braking: a bend turning more than 60 degrees within 40 m is braked for at the waypoint
+    // where it starts or one or two before, hard for a right angle; nowhere is braking
+    // marked with less than 20 degrees of turn in the next 100 m.
+    int frenadas = 0, curvas = 0;
+    for (size_t k = 1; k + 1 < ruta.size(); ++k) {
+      const bool frena = ruta[k]->waypoint_punto_frenada;
+      frenadas += frena;
+      if (frena) {
+        EXPECT_GE(t.Giro(t.arcos[k], t.arcos[k] + 100), 20) << "braking on a straight at " << k;
+      }
+      if (t.giros[k] < 1 || t.Giro(t.arcos[k], t.arcos[k] + 40) <= 60 || t.giros[k - 1] >= 1) continue;
+      ++curvas;
+      const float curva = t.Giro(t.arcos[k], t.arcos[k] + 40);
+      bool frenada = false, intensa = false;
+      for (size_t j = k >= 2 ? k - 2 : 0; j <= k; ++j) {
+        frenada = frenada || ruta[j]->waypoint_punto_frenada;
+        intensa = intensa || (ruta[j]->waypoint_punto_frenada && ruta[j]->tipo_frenada == TipoFrenada::intensa);
+      }
+      EXPECT_TRUE(frenada) << "no braking before the " << curva << " degree bend at " << k;
+      if (curva >= 90) {
+        EXPECT_TRUE(intensa) << "gentle braking for the " << curva << " degree bend at " << k;
+      }
+    }
+    EXPECT_GT(curvas, 0);
+    EXPECT_GT(frenadas, 0);
+
+    // The same course gives the same route.
+    const std::vector<PuntoRutaIA> otra = RutaIA::Trazar(red, Trazar(d));
+    ASSERT_EQ(otra.size(), ruta.size());
+    for (size_t k = 0; k < otra.size(); ++k) {
+      EXPECT_EQ(otra[k].punto.posicion, t.puntos[k]);
+      EXPECT_EQ(otra[k].punto_frenada, ruta[k]->waypoint_punto_frenada);
+      EXPECT_EQ(otra[k].tipo_frenada, ruta[k]->tipo_frenada);
+    }
+    grupo->SetActive(false);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Mapas, RecorridoTest, ::testing::ValuesIn(kMapas),
                          [](const ::testing::TestParamInfo<Escenario>& p) { return std::string(p.param.nombre); });
 
@@ -345,6 +531,8 @@ TEST(RecorridoDesafioTest, PlacesTheGroupBeforeItsCheckpointsAreBuilt) {
     ASSERT_FALSE(r.Vacio());
     EXPECT_LT(glm::length(player->Position() - r.salida.posicion), 1e-3f);
     EXPECT_LT(platform::math::Angle(player->Rotation(), r.salida.Rotacion()), 0.01f);
+    EXPECT_EQ(grupo->transform().Find(RecorridoDesafio::kRuta) != nullptr, g.modo == TipoModoDesafio::versus)
+        << "an AI route in races only";
     if (!checkpoints) continue;
     for (size_t i = 0; i < r.parrilla_ia.size(); ++i) {
       const platform::Transform* ia = grupo->transform().Find("PuntoInstanciarIA" + std::to_string(i));

@@ -1,0 +1,99 @@
+#include "race/ClasificacionCarrera.h"
+
+#include <algorithm>
+#include <limits>
+#include <set>
+
+#include "ai/ControlCocheIA.h"
+#include "ai/Waypoint.h"
+#include "platform/scene/Objects.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Time.h"
+#include "platform/scene/Transform.h"
+#include "race/GameLogic.h"
+#include "race/GestionarSalida.h"
+
+using platform::Vector3;
+
+namespace {
+
+// How many segments either side of the last one a car is looked for: a car covers far less
+// than that in a frame, and a route that passes the same street twice is never confused.
+constexpr size_t kVentana = 3;
+
+}  // namespace
+
+void ClasificacionCarrera::OnStart() {
+  reglas_ = object().GetComponent<GameLogic>();
+  salida_ = object().GetComponent<GestionarSalida>();
+  if (platform::SceneObject* configurador = platform::Objects::Find("ConfiguradorPartida")) {
+    configurador_ = configurador->GetComponent<ConfiguradorPartida>();
+  }
+  player_ = platform::Objects::FindWithTag("Player");
+  LeerRuta();
+}
+
+// The chain from the first waypoint to the final one (a loop is cut where it closes).
+void ClasificacionCarrera::LeerRuta() {
+  const platform::SceneObject* primero = platform::Objects::Find(kPrimerWaypoint);
+  std::set<const Waypoint*> vistos;
+  for (const Waypoint* w = primero ? primero->GetComponent<Waypoint>() : nullptr; w && vistos.insert(w).second;
+       w = w->next) {
+    const Vector3 p = w->transform().Position();
+    metros_ruta_.push_back(ruta_.empty() ? 0 : metros_ruta_.back() + glm::distance(ruta_.back(), p));
+    ruta_.push_back(p);
+  }
+}
+
+void ClasificacionCarrera::Medir(int coche, Vector3 posicion) {
+  if (ruta_.size() < 2) return;
+  Progreso& a = avance_[coche];
+  const size_t desde = a.tramo > kVentana ? a.tramo - kVentana : 0;
+  const size_t hasta = std::min(ruta_.size() - 1, a.tramo + kVentana + 1);
+  float mejor = std::numeric_limits<float>::max();
+  for (size_t i = desde; i < hasta; ++i) {
+    const Vector3 u = ruta_[i + 1] - ruta_[i];
+    const float l2 = std::max(glm::dot(u, u), 1e-6f);
+    const float t = std::clamp(glm::dot(posicion - ruta_[i], u) / l2, 0.0f, 1.0f);
+    const float d = glm::distance(posicion, ruta_[i] + u * t);
+    if (d < mejor) {
+      mejor = d;
+      a.tramo = i;
+      a.metros = metros_ruta_[i] + t * std::sqrt(l2);
+    }
+  }
+}
+
+int ClasificacionCarrera::PosicionPlayer() const {
+  int posicion = 1;
+  for (size_t i = 0; i < rivales_.size(); ++i) {
+    const bool en_meta = rivales_[i].tiempo >= 0;
+    if (tiempo_player_ >= 0) {
+      posicion += en_meta && rivales_[i].tiempo <= tiempo_player_;
+    } else {
+      posicion += en_meta || avance_[i + 1].metros > avance_[0].metros;
+    }
+  }
+  return posicion;
+}
+
+// The clock runs from the start; a car's time is taken in the frame it is first seen home.
+void ClasificacionCarrera::OnUpdate() {
+  if (!salida_ || !salida_->GetSalidaPermitida()) return;
+  const double dt = platform::Time::DeltaTime();
+  reloj_ += dt;
+  const GameLogic* reglas = reglas_.get();
+  if (tiempo_player_ < 0 && reglas && reglas->GetFinalCarrera() && !reglas->GetCarreraAbandonada()) {
+    tiempo_player_ = reloj_;
+  }
+  if (tiempo_player_ < 0 && player_) Medir(0, player_->transform().Position());
+  const ConfiguradorPartida* configurador = configurador_.get();
+  if (!configurador) return;
+  for (size_t i = 0; i < rivales_.size(); ++i) {
+    const ControlCocheIA* driver = configurador->GetScriptCocheIA()[i].get();
+    if (!driver || rivales_[i].tiempo >= 0) continue;
+    rivales_[i].distancia += driver->GetVelocidadRigidbody() * dt;
+    Medir(static_cast<int>(i) + 1, driver->transform().Position());
+    if (driver->CarreraFinalizada()) rivales_[i].tiempo = reloj_;
+  }
+}

@@ -1,0 +1,37 @@
+// The route the AI cars drive in a race: points along the course's centre line from just
+// ahead of the start grid through every checkpoint to the finish. A car takes the next
+// point once it is 30 m from the one it aims at, so the points stand close (closer still
+// in bends, and on every turn), and those approaching a sharp bend are braking points,
+// the harder the sharper the bend. The same course always gives the same route.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "state/Tipos.h"
+#include "world/RedViaria.h"
+#include "world/TrazadoRecorrido.h"
+
+struct PuntoRutaIA {
+  PuntoRecorrido punto;  // facing along the route
+  bool punto_frenada = false;
+  TipoFrenada tipo_frenada = TipoFrenada::leve;
+};
+
+class RutaIA {
+ public:
+  static constexpr const char* kPrefijoWaypoint = "WaypointRutaIA_";
+  static constexpr float kPaso = 20;            // metres between points on a straight
+  static constexpr float kPasoCurva = 8;        // ... near a bend
+  static constexpr float kDelanteParrilla = 10;  // the first point, ahead of the grid's front car
+  static constexpr float kVentanaCurva = 40;    // metres over which a bend's turn is measured
+  static constexpr float kAproximacion = 50;    // metres before a bend that its braking starts
+
+  // Empty without a course, or when the course's nodes are not joined by roads of `red`.
+  static std::vector<PuntoRutaIA> Trazar(const RedViaria& red, const Recorrido& recorrido);
+  // How hard to brake for a bend that turns `grados` within kVentanaCurva; none for a gentle one.
+  static std::optional<TipoFrenada> Frenada(float grados);
+  // The name of the scene object of point `k`; the AI cars start from point 0.
+  static std::string NombreWaypoint(size_t k) { return kPrefijoWaypoint + std::to_string(k); }
+};
