@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/CochesPlayer.h"
+#include "content/CochesTrafico.h"
 #include "content/EscenaAvisoCookies.h"
 #include "content/EscenaCiudad.h"
 #include "content/EscenaIdioma.h"
@@ -25,6 +26,7 @@ void RegisterContent() {
   // The clips first: the car templates hand them to their sound sources.
   RegisterSounds();
   CochesPlayer::Registrar();
+  CochesTrafico::Registrar();
   MundoGenerado::Registrar();
   PistaPruebas::Registrar();
   EscenaCiudad::Registrar();
