@@ -22,7 +22,6 @@ class BloqueIA : public platform::Component {
   std::vector<platform::Transform*> array_puntos_instanciar_coches_ia;
   std::vector<std::string> array_prefab_coches_ia;  // template resource paths
   platform::Transform* contenedor_coches_ia = nullptr;
-  bool interurbanos = false;
 
   platform::SceneObject* GetCocheIA(int indice) const;
   int GetNumeroCochesIA() const { return static_cast<int>(array_coches_ia.size()); }

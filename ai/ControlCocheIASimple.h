@@ -27,9 +27,8 @@ class ControlCocheIASimple : public platform::Component {
 
   float distancia_minima_punto = 5;
   platform::Handle<Waypoint> active_waypoint;
-  float distancia_al_player = 0;
+  float distancia_al_player = 0;  // with no player the car counts as far from it
   platform::Handle<platform::SceneObject> player;
-  platform::Vector3 direccion_objetivo{0};
   float velocidad_rotacion_actual = 2;
   float velocidad = 5;
   bool parar = false;

@@ -12,7 +12,10 @@
 #include "ai/GestionIA.h"
 #include "ai/Waypoint.h"
 #include "content/CochesTrafico.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collision.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
@@ -30,6 +33,18 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr float kLargo = 200, kAncho = 100;  // the loop: a rectangle, driven clockwise from its south-west corner
 constexpr float kVuelta = 2 * (kLargo + kAncho);
+
+// What the player's collision code does with a traffic car: it knows it by its tag and
+// stops it by the message.
+class ParaElTrafico : public platform::Component {
+ public:
+  int golpes = 0;
+  void OnCollisionEnter(const platform::Collision& choque) override {
+    if (!choque.object || !choque.object->CompareTag(CochesTrafico::kTag)) return;
+    ++golpes;
+    choque.object->SendMessage(ControlCocheIASimple::kMensajeParar);
+  }
+};
 
 class ControlCocheIASimpleTest : public ::testing::Test {
  protected:
@@ -128,6 +143,24 @@ TEST_F(ControlCocheIASimpleTest, ItCirclesItsLoopAtConstantSpeedAndHeightAndCome
   ASSERT_GT(vuelta, 0) << "back at the start";
   EXPECT_LE(vuelta, kVuelta / 5 + 2 * kFrame);
   EXPECT_GE(vuelta, (kVuelta - 4 * 5) / 5) << "no more than 5 m saved per corner";
+}
+
+// A body thrown at a traffic car meets its collider, sees its tag and stops it with the message.
+TEST_F(ControlCocheIASimpleTest, ADynamicCarThatHitsATrafficCarSeesItsTagAndStopsIt) {
+  Cargar();
+  ASSERT_NE(control, nullptr);
+  engine.Frame(kFrame);
+  SceneObject* bala = engine.scene().CreateObject("Bala");
+  bala->transform().SetPosition(En() + Vector3(0, 0.5f, 12));
+  bala->AddComponent<platform::BoxCollider>(Vector3(1));
+  auto* cuerpo = bala->AddComponent<platform::RigidBody>(1200.0f);
+  cuerpo->SetUseGravity(false);
+  cuerpo->SetVelocity(Vector3(0, 0, -10));
+  auto* golpes = bala->AddComponent<ParaElTrafico>();
+  for (int f = 0; f < 120 && !control->parar; ++f) engine.Frame(kFrame);
+  EXPECT_EQ(golpes->golpes, 1);
+  EXPECT_TRUE(control->parar);
+  EXPECT_NEAR(En().y, ControlCocheIASimple::kAltura, 1e-5f) << "not pushed by the hit";
 }
 
 // A hit stops the car for exactly five seconds of game time, by the call or by the message
