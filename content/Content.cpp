@@ -2,6 +2,7 @@
 
 #include "content/CocheIA.h"
 #include "content/CochesPlayer.h"
+#include "content/CochesTrafico.h"
 #include "content/EscenaAvisoCookies.h"
 #include "content/EscenaCiudad.h"
 #include "content/EscenaIdioma.h"
@@ -27,6 +28,7 @@ void RegisterContent() {
   RegisterSounds();
   CochesPlayer::Registrar();
   CocheIA::Registrar();
+  CochesTrafico::Registrar();
   MundoGenerado::Registrar();
   PistaPruebas::Registrar();
   EscenaCiudad::Registrar();

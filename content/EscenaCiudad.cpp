@@ -16,6 +16,7 @@
 #include "content/world/MundoGenerado.h"
 #include "content/world/MundoIndustrial.h"
 #include "content/world/MundoPuerto.h"
+#include "content/world/TraficoCiudad.h"
 #include "content/world/ViaMundo.h"
 #include "hud/GUICarrera.h"
 #include "hud/IndicadoresCheckpoints.h"
@@ -129,9 +130,11 @@ void CrearMiniMapa(Scene& scene, PlanoMiniMapaCiudad& plano, GestionadorDesafios
                   "Minimap/Puerto", desafios);
 }
 
-// The traffic, the police and their minimap markers arrive with the AI drivers.
+// The traffic lays itself out on the played map when its group wakes; the police and the
+// minimap markers arrive with the AI drivers.
 void CrearGruposIA(Scene& scene, GestionadorDesafios& desafios) {
   desafios.ia_ciudad = Inactivo(scene, "IACiudad");
+  TraficoCiudad::Poner(*desafios.ia_ciudad);
   desafios.ia_policia = Inactivo(scene, "IAPolicia");
   desafios.elementos_minimap_policia = Inactivo(scene, "ElementosMiniMapPolicia");
   desafios.sonido_ambiental_0 = Sonido(scene, "SonidoAmbiental_0", sonidos::kAmbiental0, true);
