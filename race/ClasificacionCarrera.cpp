@@ -54,7 +54,10 @@ void ClasificacionCarrera::Medir(int coche, Vector3 posicion) {
   for (size_t i = desde; i < hasta; ++i) {
     const Vector3 u = ruta_[i + 1] - ruta_[i];
     const float l2 = std::max(glm::dot(u, u), 1e-6f);
-    const float t = std::clamp(glm::dot(posicion - ruta_[i], u) / l2, 0.0f, 1.0f);
+    // Before the first waypoint (the grid) and past the last, the line goes on.
+    const float antes = i == 0 ? -std::numeric_limits<float>::max() : 0.0f;
+    const float despues = i + 2 == ruta_.size() ? std::numeric_limits<float>::max() : 1.0f;
+    const float t = std::clamp(glm::dot(posicion - ruta_[i], u) / l2, antes, despues);
     const float d = glm::distance(posicion, ruta_[i] + u * t);
     if (d < mejor) {
       mejor = d;
@@ -77,13 +80,14 @@ int ClasificacionCarrera::PosicionPlayer() const {
   return posicion;
 }
 
-// The clock runs from the start; a car's time is taken in the frame it is first seen home.
+// The cars are placed along the route from the first frame, the grid included; the clock
+// runs from the start, and a car's time is taken in the frame it is first seen home.
 void ClasificacionCarrera::OnUpdate() {
-  if (!salida_ || !salida_->GetSalidaPermitida()) return;
-  const double dt = platform::Time::DeltaTime();
+  const bool salida = salida_ && salida_->GetSalidaPermitida();
+  const double dt = salida ? platform::Time::DeltaTime() : 0.0;
   reloj_ += dt;
   const GameLogic* reglas = reglas_.get();
-  if (tiempo_player_ < 0 && reglas && reglas->GetFinalCarrera() && !reglas->GetCarreraAbandonada()) {
+  if (salida && tiempo_player_ < 0 && reglas && reglas->GetFinalCarrera() && !reglas->GetCarreraAbandonada()) {
     tiempo_player_ = reloj_;
   }
   if (tiempo_player_ < 0 && player_) Medir(0, player_->transform().Position());
@@ -94,6 +98,6 @@ void ClasificacionCarrera::OnUpdate() {
     if (!driver || rivales_[i].tiempo >= 0) continue;
     rivales_[i].distancia += driver->GetVelocidadRigidbody() * dt;
     Medir(static_cast<int>(i) + 1, driver->transform().Position());
-    if (driver->CarreraFinalizada()) rivales_[i].tiempo = reloj_;
+    if (salida && driver->CarreraFinalizada()) rivales_[i].tiempo = reloj_;
   }
 }

@@ -27,6 +27,12 @@ class ClasificacionCarreraTest : public EscenaCarrera {
 
 TEST_F(ClasificacionCarreraTest, ThePlayersPlaceFollowsTheCarsAlongTheRouteAndIsFixedAtTheLine) {
   Crear({.modo = TipoModoDesafio::versus, .clase = TipoClase::uno, .desafio = 2, .coches_ia = true, .ruta_ia = true});
+  // On the grid, behind the route's first waypoint, the player last.
+  Colocar(coche, -20);
+  for (int i = 0; i < 4; ++i) Colocar(Rival(i), -12 + 2.0f * static_cast<float>(i));
+  Frames(1);
+  EXPECT_EQ(clasificacion->PosicionPlayer(), 5) << "the grid's order before the start";
+  EXPECT_NEAR(clasificacion->Avance(0), -20, 0.01f);
   ASSERT_TRUE(HastaSalida());
   EXPECT_FLOAT_EQ(clasificacion->LongitudRuta(), kTramoRuta * (kWaypointsRuta - 1));
   // Moved a little each frame, as cars go, so each is found near where it was.
