@@ -1,4 +1,4 @@
-// The autopilot's sweep: every time trial of the catalogue in all six scenarios, driven by the autopilot with car 0 of the challenge's class and no
+// The autopilot's sweep: every time trial and race of the catalogue in all six scenarios, driven by the autopilot with car 0 of the challenge's class and no
 // upgrades, in simulated time. Each row reports the course (its length along the roads
 // against the catalogue's d0 + d1), the time limit, the time used, the stars and whether
 // the race was finished, and how many game seconds it simulates per second. Slow (a couple
@@ -32,20 +32,21 @@ constexpr double kFrame = 1.0 / 60;
 // However it goes, a race is given up at three times its time limit and a minute more.
 constexpr double kVecesLimite = 3;
 constexpr double kMargen = 60;
+constexpr double kTopeCarrera = 300;  // a race has no limit: five minutes
 
-struct Contrarreloj {
+struct Desafio {
   TipoClase clase;
   int indice;
   FilaDesafio fila;
 };
 
-const std::vector<Contrarreloj>& Contrarrelojes() {
-  static const std::vector<Contrarreloj> lista = [] {
-    std::vector<Contrarreloj> l;
+const std::vector<Desafio>& Desafios() {
+  static const std::vector<Desafio> lista = [] {
+    std::vector<Desafio> l;
     for (TipoClase clase : {TipoClase::uno, TipoClase::dos, TipoClase::tres}) {
       for (int i = 0; i < CatalogoDesafios::desafios_por_clase; ++i) {
         const FilaDesafio* fila = CatalogoDesafios::Buscar(clase, i);
-        if (fila && fila->modo == TipoModoDesafio::objetivo_cronometrado) {
+        if (fila && fila->modo != TipoModoDesafio::libre) {
           l.push_back({clase, i, *fila});
         }
       }
@@ -55,23 +56,24 @@ const std::vector<Contrarreloj>& Contrarrelojes() {
   return lista;
 }
 
-void Preparar(const Contrarreloj& c) {
+void Preparar(const Desafio& c) {
   setenv("ALSOFT_DRIVERS", "null", 0);  // the race's sounds play into silence
   platform::Log::SetQuiet(true);
   platform::Preferences::Install(nullptr);
   platform::Screen::SetSize(1280, 720);
   platform::Input::Reset();
   RegisterContent();
-  VariablesGlobales::tipo_modo_desafio = TipoModoDesafio::objetivo_cronometrado;
+  VariablesGlobales::tipo_modo_desafio = c.fila.modo;
   VariablesGlobalesCoches::tipo_clase_seleccionada = c.clase;
   VariablesGlobalesCoches::coche_seleccionado = 0;
   VariablesGlobales::desafio_activo = c.indice;
 }
 
-void BM_AutopilotoContrarreloj(benchmark::State& state) {
-  const Contrarreloj& c = Contrarrelojes()[static_cast<size_t>(state.range(0))];
+void BM_AutopilotoDesafio(benchmark::State& state) {
+  const Desafio& c = Desafios()[static_cast<size_t>(state.range(0))];
   state.SetLabel(std::string("class ") + std::to_string(static_cast<int>(c.clase) + 1) + " challenge " +
-                 std::to_string(c.indice) + " scenario " + std::to_string(static_cast<int>(c.fila.escenario)));
+                 std::to_string(c.indice) + " scenario " + std::to_string(static_cast<int>(c.fila.escenario)) +
+                 (c.fila.modo == TipoModoDesafio::versus ? " race" : ""));
   for (auto _ : state) {
     Preparar(c);
     platform::Engine engine;
@@ -88,7 +90,8 @@ void BM_AutopilotoContrarreloj(benchmark::State& state) {
     state.counters["course_m"] = recorrido ? recorrido->GetRecorrido().longitud : 0;
     state.counters["d0_d1_m"] = c.fila.distancia_0 + c.fila.distancia_1;
     state.counters["limit_s"] = reglas ? reglas->tiempo_crono : 0;
-    const double tope = (reglas ? reglas->tiempo_crono : 0) * kVecesLimite + kMargen;
+    const double limite = reglas ? reglas->tiempo_crono : 0;
+    const double tope = limite > 0 ? limite * kVecesLimite + kMargen : kTopeCarrera;
     while (reglas && !reglas->GetFinalCarrera() && engine.time().game_time < tope) engine.Frame(kFrame);
     const bool terminada = reglas && reglas->GetFinalCarrera() && !reglas->GetCarreraAbandonada();
     state.counters["finished"] = terminada ? 1 : 0;
@@ -100,8 +103,8 @@ void BM_AutopilotoContrarreloj(benchmark::State& state) {
     state.counters["sim_s_per_s"] = benchmark::Counter(engine.time().game_time, benchmark::Counter::kIsRate);
   }
 }
-BENCHMARK(BM_AutopilotoContrarreloj)
-    ->DenseRange(0, static_cast<int>(Contrarrelojes().size()) - 1)
+BENCHMARK(BM_AutopilotoDesafio)
+    ->DenseRange(0, static_cast<int>(Desafios().size()) - 1)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

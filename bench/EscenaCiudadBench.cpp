@@ -4,8 +4,10 @@
 // shared meshes and pictures, so it is measured on its own.
 #include <benchmark/benchmark.h>
 
+#include "autopiloto/Autopiloto.h"
 #include "content/Content.h"
 #include "content/EscenaCiudad.h"
+#include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Log.h"
@@ -66,5 +68,24 @@ void BM_LoadRaceSceneAndFirstFrame(benchmark::State& state) {
   state.counters["objects"] = static_cast<double>(engine.scene().ObjectCount());
 }
 BENCHMARK(BM_LoadRaceSceneAndFirstFrame)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+
+// One frame (one physics step and every script) of the first Class B race in the city once the
+// start is given: the player's car driven by the autopilot, four AI cars and the police racing.
+void BM_CityRaceFrame(benchmark::State& state) {
+  Preparar({TipoModoDesafio::versus, TipoClase::uno, 2});
+  platform::Engine engine;
+  Autopiloto autopiloto;
+  engine.SetFrameStart([&] {
+    autopiloto.Paso();
+    platform::Input::BeginFrame();
+  });
+  engine.LoadScene(EscenaCiudad::kNombre);
+  constexpr double kFrame = 1.0 / 60;
+  while (engine.time().game_time < 10) engine.Frame(kFrame);  // past the start gate, the field strung out
+  for (auto _ : state) engine.Frame(kFrame);
+  state.counters["still_racing"] = engine.scene().Name() == EscenaCiudad::kNombre ? 1 : 0;
+}
+// Twenty seconds of racing: well before anyone reaches the line.
+BENCHMARK(BM_CityRaceFrame)->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
 }  // namespace

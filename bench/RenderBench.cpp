@@ -190,6 +190,18 @@ BENCHMARK(BM_CarSelection)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime
 BENCHMARK(BM_PistaPruebasWithHud)->Arg(100)->Arg(70)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_CityStreetChaseCamera)->Arg(100)->Arg(70)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_CityFromAbove)->Arg(100)->Arg(70)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+// The race scene at the start of the first Class B race in the city: five cars on the grid,
+// the place and the opponents in the HUD and on the minimap.
+void BM_CityRaceStart(benchmark::State& state) {
+  platform::Preferences::Install(nullptr);
+  VariablesGlobales::tipo_modo_desafio = TipoModoDesafio::versus;
+  VariablesGlobalesCoches::tipo_clase_seleccionada = TipoClase::uno;
+  VariablesGlobalesCoches::coche_seleccionado = 0;
+  VariablesGlobales::desafio_activo = 2;
+  RunScene(state, static_cast<int>(state.range(0)), EscenaCiudad::kNombre, [](platform::Scene&) {});
+}
+
+BENCHMARK(BM_CityRaceStart)->Arg(100)->Arg(70)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_FreeDriveStart)
     ->ArgsProduct({benchmark::CreateDenseRange(0, 5, 1), {100, 70}})
     ->Unit(benchmark::kMillisecond)
