@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/WheelCollider.h"
@@ -227,6 +228,13 @@ float Autopiloto::Via::Seguir(Vector3 posicion) {
 }
 
 // ---- The scene ------------------------------------------------------------------------
+
+void Autopiloto::Conducir(platform::Engine& engine) {
+  engine.SetFrameStart([this] {
+    Paso();
+    platform::Input::BeginFrame();
+  });
+}
 
 void Autopiloto::Paso() {
   if (!platform::Engine::Exists() || platform::Time::TimeScale() == 0) return;

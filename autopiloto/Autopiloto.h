@@ -22,6 +22,10 @@ class SceneObject;
 
 class ControlCochePlayer;
 class EfectosCoche;
+namespace platform {
+class Engine;
+}  // namespace platform
+
 class GameLogic;
 class GestionarSalida;
 class GestionCheckPoints;
@@ -33,6 +37,9 @@ class Autopiloto {
   Autopiloto();
   // Once per frame, before the frame's touches are read (Input::BeginFrame).
   void Paso();
+  // Has `engine` run Paso at the start of every frame, then read the touches: a headless
+  // game played by the autopilot alone.
+  void Conducir(platform::Engine& engine);
 
  private:
   enum class Boton { acelerador, freno, izquierda, derecha, nitro, voltear };

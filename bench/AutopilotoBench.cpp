@@ -78,10 +78,7 @@ void BM_AutopilotoDesafio(benchmark::State& state) {
     Preparar(c);
     platform::Engine engine;
     Autopiloto autopiloto;
-    engine.SetFrameStart([&] {
-      autopiloto.Paso();
-      platform::Input::BeginFrame();
-    });
+    autopiloto.Conducir(engine);
     engine.LoadScene(EscenaCiudad::kNombre);
     engine.Frame(kFrame);
     platform::Handle<GameLogic> reglas = engine.scene().FindComponent<GameLogic>();

@@ -7,7 +7,6 @@
 #include "autopiloto/Autopiloto.h"
 #include "content/Content.h"
 #include "content/EscenaCiudad.h"
-#include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Log.h"
@@ -75,10 +74,7 @@ void BM_CityRaceFrame(benchmark::State& state) {
   Preparar({TipoModoDesafio::versus, TipoClase::uno, 2});
   platform::Engine engine;
   Autopiloto autopiloto;
-  engine.SetFrameStart([&] {
-    autopiloto.Paso();
-    platform::Input::BeginFrame();
-  });
+  autopiloto.Conducir(engine);
   engine.LoadScene(EscenaCiudad::kNombre);
   constexpr double kFrame = 1.0 / 60;
   while (engine.time().game_time < 10) engine.Frame(kFrame);  // past the start gate, the field strung out

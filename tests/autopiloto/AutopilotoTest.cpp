@@ -169,10 +169,7 @@ TEST(AutopilotoVolteoTest, PutsACarLyingOnItsRoofBackOnItsWheelsWithTheFlipButto
   pista::PistaConCoche pista(1, 0);
   ASSERT_TRUE(pista.Completo());
   Autopiloto autopiloto;
-  pista.engine.SetFrameStart([&] {
-    autopiloto.Paso();
-    platform::Input::BeginFrame();
-  });
+  autopiloto.Conducir(pista.engine);
   ASSERT_TRUE(pista.EsperarSalida());
   pista.Segundos(6);  // long enough for a safe pose to be kept on the way
   ASSERT_GT(pista.Velocidad(), 10) << "the autopilot drives off on its own";
@@ -203,10 +200,7 @@ TEST(AutopilotoNitroTest, FiresAFullChargeOnAStraightOfTheCourse) {
   VariablesGlobales::desafio_activo = 0;
   platform::Engine engine;
   Autopiloto autopiloto;
-  engine.SetFrameStart([&] {
-    autopiloto.Paso();
-    platform::Input::BeginFrame();
-  });
+  autopiloto.Conducir(engine);
   engine.LoadScene(EscenaCiudad::kNombre);
   engine.Frame(pista::PistaConCoche::kFrame);
   platform::SceneObject* coche = platform::Objects::FindWithTag("Player");
