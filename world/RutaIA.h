@@ -26,7 +26,9 @@ class RutaIA {
   static constexpr float kPasoCurva = 8;        // ... near a bend
   static constexpr float kDelanteParrilla = 10;  // the first point, ahead of the grid's front car
   static constexpr float kVentanaCurva = 40;    // metres over which a bend's turn is measured
-  static constexpr float kAproximacion = 50;    // metres before a bend that its braking starts
+  // Metres before a bend that its braking starts: a car coming off a long straight at full
+  // speed needs about this long to get down to the bend (at 50 m it ran wide and turned back).
+  static constexpr float kAproximacion = 120;
 
   // Empty without a course, or when the course's nodes are not joined by roads of `red`.
   static std::vector<PuntoRutaIA> Trazar(const RedViaria& red, const Recorrido& recorrido);

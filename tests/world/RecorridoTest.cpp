@@ -425,13 +425,14 @@ TEST_P(RecorridoTest, RacesLayTheAIRouteThroughEveryCheckpoint) {
 
     // Braking: a bend turning more than 60 degrees within 40 m is braked for at the waypoint
     // where it starts or one or two before, hard for a right angle; nowhere is braking
-    // marked with less than 20 degrees of turn in the next 100 m.
+    // marked with less than 20 degrees of turn within the approach to a bend and the bend.
     int frenadas = 0, curvas = 0;
     for (size_t k = 1; k + 1 < ruta.size(); ++k) {
       const bool frena = ruta[k]->waypoint_punto_frenada;
       frenadas += frena;
       if (frena) {
-        EXPECT_GE(t.Giro(t.arcos[k], t.arcos[k] + 100), 20) << "braking on a straight at " << k;
+        EXPECT_GE(t.Giro(t.arcos[k], t.arcos[k] + RutaIA::kAproximacion + RutaIA::kVentanaCurva), 20)
+            << "braking on a straight at " << k;
       }
       if (t.giros[k] < 1 || t.Giro(t.arcos[k], t.arcos[k] + 40) <= 60 || t.giros[k - 1] >= 1) continue;
       ++curvas;
