@@ -17,7 +17,10 @@
 #include "content/world/MundoAeropuerto.h"
 #include "content/world/MundoIndustrial.h"
 #include "content/world/MundoPuerto.h"
+#include "platform/scene/Random.h"
 #include "platform/store/Preferences.h"
+#include "race/ClasificacionCarrera.h"
+#include "race/GameLogic.h"
 #include "state/VariablesGlobales.h"
 #include "tests/content/PistaConCoche.h"
 
@@ -219,3 +222,46 @@ TEST(AutopilotoNitroTest, FiresAFullChargeOnAStraightOfTheCourse) {
 }
 
 }  // namespace
+
+// The first Class B race in the city, played to the line by the autopilot against the four AI
+// cars: every opponent drives the route, the player's place counts the ones home before them,
+// and the place is what the race rules store.
+TEST(AutopilotoCarreraTest, RacesTheFourOpponentsToTheLineAndTakesItsPlace) {
+  EstadoGlobalGuardado estado;
+  setenv("ALSOFT_DRIVERS", "null", 0);
+  platform::Log::SetQuiet(true);
+  platform::Preferences::Install(nullptr);
+  platform::Input::Reset();
+  platform::Screen::SetSize(1280, 720);
+  platform::Random::Seed(1);
+  RegisterContent();
+  VariablesGlobales::tipo_modo_desafio = TipoModoDesafio::versus;
+  VariablesGlobalesCoches::tipo_clase_seleccionada = TipoClase::uno;
+  VariablesGlobalesCoches::coche_seleccionado = 0;
+  VariablesGlobales::desafio_activo = 2;
+  platform::Engine engine;
+  Autopiloto autopiloto;
+  autopiloto.Conducir(engine);
+  engine.LoadScene(EscenaCiudad::kNombre);
+  engine.Frame(pista::PistaConCoche::kFrame);
+  const GameLogic* reglas = engine.scene().FindComponent<GameLogic>();
+  const ClasificacionCarrera* clasificacion = engine.scene().FindComponent<ClasificacionCarrera>();
+  ASSERT_TRUE(reglas && clasificacion);
+  ASSERT_GT(clasificacion->LongitudRuta(), 2500);
+  while (!reglas->GetFinalCarrera() && engine.time().game_time < 300) engine.Frame(pista::PistaConCoche::kFrame);
+  ASSERT_TRUE(reglas->GetFinalCarrera());
+  ASSERT_FALSE(reglas->GetCarreraAbandonada());
+  int en_meta = 0;
+  for (size_t i = 0; i < clasificacion->Rivales().size(); ++i) {
+    SCOPED_TRACE(i);
+    const ClasificacionCarrera::Rival& r = clasificacion->Rivales()[i];
+    en_meta += r.tiempo >= 0;
+    EXPECT_GT(clasificacion->Avance(static_cast<int>(i) + 1), 0.5f * clasificacion->LongitudRuta())
+        << "well along the route when the player is home";
+    if (r.tiempo >= 0) {
+      EXPECT_LT(r.tiempo, clasificacion->TiempoPlayer());
+    }
+  }
+  EXPECT_EQ(VariablesGlobales::posicion_player_ultima_carrera, en_meta + 1);
+  EXPECT_EQ(clasificacion->PosicionPlayer(), en_meta + 1);
+}
