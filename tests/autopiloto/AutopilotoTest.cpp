@@ -189,23 +189,33 @@ TEST(AutopilotoVolteoTest, PutsACarLyingOnItsRoofBackOnItsWheelsWithTheFlipButto
 
 // Stunts charge the nitro in a race; here the bar is filled on the grid. The autopilot fires
 // it with a tap once the race is on and the road ahead runs straight.
-TEST(AutopilotoNitroTest, FiresAFullChargeOnAStraightOfTheCourse) {
+// The race scene played in this process by the autopilot alone, from its first frame.
+struct PartidaConAutopiloto {
+  PartidaConAutopiloto(TipoModoDesafio modo, TipoClase clase, int desafio) {
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    platform::Log::SetQuiet(true);
+    platform::Preferences::Install(nullptr);
+    platform::Input::Reset();
+    platform::Screen::SetSize(1280, 720);
+    platform::Random::Seed(1);
+    RegisterContent();
+    VariablesGlobales::tipo_modo_desafio = modo;
+    VariablesGlobalesCoches::tipo_clase_seleccionada = clase;
+    VariablesGlobalesCoches::coche_seleccionado = 0;
+    VariablesGlobales::desafio_activo = desafio;
+    autopiloto.Conducir(engine);
+    engine.LoadScene(EscenaCiudad::kNombre);
+    engine.Frame(pista::PistaConCoche::kFrame);
+  }
+
   EstadoGlobalGuardado estado;
-  setenv("ALSOFT_DRIVERS", "null", 0);
-  platform::Log::SetQuiet(true);
-  platform::Preferences::Install(nullptr);
-  platform::Input::Reset();
-  platform::Screen::SetSize(1280, 720);
-  RegisterContent();
-  VariablesGlobales::tipo_modo_desafio = TipoModoDesafio::objetivo_cronometrado;
-  VariablesGlobalesCoches::tipo_clase_seleccionada = TipoClase::uno;
-  VariablesGlobalesCoches::coche_seleccionado = 0;
-  VariablesGlobales::desafio_activo = 0;
   platform::Engine engine;
   Autopiloto autopiloto;
-  autopiloto.Conducir(engine);
-  engine.LoadScene(EscenaCiudad::kNombre);
-  engine.Frame(pista::PistaConCoche::kFrame);
+};
+
+TEST(AutopilotoNitroTest, FiresAFullChargeOnAStraightOfTheCourse) {
+  PartidaConAutopiloto partida(TipoModoDesafio::objetivo_cronometrado, TipoClase::uno, 0);
+  platform::Engine& engine = partida.engine;
   platform::SceneObject* coche = platform::Objects::FindWithTag("Player");
   Nitro* nitro = coche ? coche->GetComponent<Nitro>() : nullptr;
   const GestionarSalida* salida = engine.scene().FindComponent<GestionarSalida>();
@@ -227,23 +237,8 @@ TEST(AutopilotoNitroTest, FiresAFullChargeOnAStraightOfTheCourse) {
 // cars: every opponent drives the route, the player's place counts the ones home before them,
 // and the place is what the race rules store.
 TEST(AutopilotoCarreraTest, RacesTheFourOpponentsToTheLineAndTakesItsPlace) {
-  EstadoGlobalGuardado estado;
-  setenv("ALSOFT_DRIVERS", "null", 0);
-  platform::Log::SetQuiet(true);
-  platform::Preferences::Install(nullptr);
-  platform::Input::Reset();
-  platform::Screen::SetSize(1280, 720);
-  platform::Random::Seed(1);
-  RegisterContent();
-  VariablesGlobales::tipo_modo_desafio = TipoModoDesafio::versus;
-  VariablesGlobalesCoches::tipo_clase_seleccionada = TipoClase::uno;
-  VariablesGlobalesCoches::coche_seleccionado = 0;
-  VariablesGlobales::desafio_activo = 2;
-  platform::Engine engine;
-  Autopiloto autopiloto;
-  autopiloto.Conducir(engine);
-  engine.LoadScene(EscenaCiudad::kNombre);
-  engine.Frame(pista::PistaConCoche::kFrame);
+  PartidaConAutopiloto partida(TipoModoDesafio::versus, TipoClase::uno, 2);
+  platform::Engine& engine = partida.engine;
   const GameLogic* reglas = engine.scene().FindComponent<GameLogic>();
   const ClasificacionCarrera* clasificacion = engine.scene().FindComponent<ClasificacionCarrera>();
   ASSERT_TRUE(reglas && clasificacion);
