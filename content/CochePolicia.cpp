@@ -122,6 +122,17 @@ bool EnRecorrido(const Recorrido& recorrido, const RedViaria::Tramo& tramo) {
   return false;
 }
 
+// The scenery alone between `p` and the start: the cars standing there drive off at the start.
+bool VeLaSalida(Vector3 p, Vector3 salida) {
+  const Vector3 arriba(0, ControlCocheIAPolicia::kAlturaVista, 0);
+  const Vector3 desde = p + arriba, hasta = salida + arriba;
+  for (const platform::RaycastHit& hit :
+       platform::Physics::RaycastAll(desde, hasta - desde, glm::length(hasta - desde), ControlCocheIAPolicia::kMascaraVision)) {
+    if (!hit.rigidbody) return false;
+  }
+  return true;
+}
+
 // Off the course, within reach of the start, and preferably where it sees the start: the car
 // then joins the chase as the race begins rather than waiting for the player to drive off.
 std::optional<Sitio> Elegir(const RedViaria& red, const Recorrido& recorrido) {
@@ -135,8 +146,7 @@ std::optional<Sitio> Elegir(const RedViaria& red, const Recorrido& recorrido) {
       const Vector3 p = a + (b - a) * (d / t.longitud);
       const float distancia = glm::length(Vector3(p.x - salida.x, 0, p.z - salida.z));
       if (distancia < CochePolicia::kDistanciaMinima || distancia > CochePolicia::kDistanciaMaxima) continue;
-      const Vector3 arriba(0, ControlCocheIAPolicia::kAlturaVista, 0);
-      const bool ve = !platform::Physics::Linecast(p + arriba, salida + arriba, ControlCocheIAPolicia::kMascaraVision);
+      const bool ve = VeLaSalida(p, salida);
       const float nota = std::fabs(distancia - CochePolicia::kDistanciaPreferida) + (ve ? 0.0f : 1000.0f);
       if (nota >= mejor_nota) continue;
       mejor_nota = nota;
@@ -147,11 +157,11 @@ std::optional<Sitio> Elegir(const RedViaria& red, const Recorrido& recorrido) {
   return mejor;
 }
 
-// Places the police cars of the scenario being played when the group first wakes: the
-// course and the generated city both exist by then.
+// Places the police car of the scenario being played before the group's first frame: the
+// course is laid out when its group wakes, which may be after this one.
 class DisposicionPolicia : public platform::Component {
  public:
-  void OnCreate() override {
+  void OnStart() override {
     Scene& scene = object().scene();
     const auto* recorrido = scene.FindComponent<RecorridoDesafio>();
     if (!recorrido || recorrido->GetRecorrido().Vacio()) return;
