@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ai/ColisionadorIA.h"
+#include "ai/ConduccionIA.h"
 #include "ai/EfectosCocheIA.h"
 #include "ai/ParametrosCocheIA.h"
 #include "ai/Waypoint.h"
@@ -12,7 +13,6 @@
 #include "platform/scene/Objects.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
-#include "state/ReglajesCoche.h"
 #include "vehicle/SalidaCarrera.h"
 
 using platform::Vector3;
@@ -25,13 +25,6 @@ constexpr float kFactorDragFrenada = 0.5f;  // × braking intensity, braking on 
 constexpr float kFrenoBase = 5000.0f;       // N·m per wheel, plus kFrenoPorVelocidad × m/s
 constexpr float kFrenoPorVelocidad = 100.0f;
 constexpr float kGiroDetras = 2.0f;  // a target behind: twice the lock, and on the gas
-constexpr float kKmH = 3.6f;
-
-// Full lock up to 10 m/s past the reduction speed, then 10/excess, never below 60 %.
-constexpr float kGiroReduccion = 10.0f;
-constexpr float kExcesoMinimo = 0.1f;
-constexpr float kExcesoMaximo = 300.0f;
-constexpr float kGiroMinimo = 0.6f;
 
 // Stuck: nearly still for this long, far from the player and out of the player's view.
 constexpr float kVelocidadParado = 0.3f;   // m/s
@@ -40,7 +33,6 @@ constexpr float kTiempoAtascado = 4.0f;     // s
 constexpr float kDistanciaOcultaAlPlayer = 200.0f;  // m
 
 constexpr float kPeriodoMantenimiento = 0.5f;  // s
-constexpr float kDistanciaRuedasDetalladas = 30.0f;  // m
 
 // The lanes, in the waypoint's frame: x across the road.
 constexpr std::array<float, 5> kCarriles = {0, -2, 2, -4, 4};
@@ -57,10 +49,6 @@ constexpr Frenada kFrenadas[] = {
 constexpr float kFrenadaIntensa = 2.0f;  // intensa, and anything unknown
 
 float Plana(Vector3 a, Vector3 b) { return platform::math::Magnitude(Vector3(a.x - b.x, 0, a.z - b.z)); }
-
-void Activar(platform::SceneObject* objeto, bool activo) {
-  if (objeto && objeto->ActiveSelf() != activo) objeto->SetActive(activo);
-}
 
 }  // namespace
 
@@ -119,11 +107,8 @@ void ControlCocheIA::OnPhysicsStep() {
 }
 
 void ControlCocheIA::Girar() {
-  const float lock = script_parametros_coche_ia ? static_cast<float>(script_parametros_coche_ia->GetAnguloGiro()) : 0.0f;
-  if (rueda_delantera_izquierda) rueda_delantera_izquierda->steer_angle = lock * input_giro * CalcularInputGiroMaximo();
-  if (rueda_delantera_derecha && rueda_delantera_izquierda) {
-    rueda_delantera_derecha->steer_angle = rueda_delantera_izquierda->steer_angle;
-  }
+  ConduccionIA::Girar(rueda_delantera_izquierda, rueda_delantera_derecha, script_parametros_coche_ia, input_giro,
+                      CalcularInputGiroMaximo());
 }
 
 // A non-positive divisor would give an infinite drag: the car then keeps only the floor.
@@ -140,17 +125,10 @@ void ControlCocheIA::Conducir() {
       rigidbody_car->SetDrag(input_frenada * kFactorDragFrenada);
     }
   } else if (estado_coche == TipoEstadoCoche::acelerando) {
-    const float relacion = RelacionMarcha();
+    const float relacion = ConduccionIA::Relacion(array_marchas, marcha_actual);
     // A gear with no ratio on the template drives nothing rather than infinitely.
     FijarPar(relacion != 0 ? static_cast<float>(engine_torque) / relacion * input_motor : 0.0f, 0);
   }
-}
-
-// A template with a short gear table reads its last ratio for the gears it lacks.
-float ControlCocheIA::RelacionMarcha() const {
-  if (array_marchas.empty()) return 0;
-  const int ultima = static_cast<int>(array_marchas.size()) - 1;
-  return array_marchas[static_cast<size_t>(std::clamp(marcha_actual, 0, ultima))];
 }
 
 void ControlCocheIA::FijarPar(float motor, float freno) {
@@ -164,10 +142,8 @@ void ControlCocheIA::FijarPar(float motor, float freno) {
 }
 
 void ControlCocheIA::CambioDeMarchas() {
-  velocidad_rigidbody_km_h = velocidad_rigidbody * kKmH;
-  const auto& limites = ReglajesCoche::array_reglajes_rally;
-  marcha_actual = static_cast<int>(
-      std::count_if(limites.begin(), limites.end(), [this](float limite) { return velocidad_rigidbody_km_h >= limite; }));
+  velocidad_rigidbody_km_h = velocidad_rigidbody * ConduccionIA::kKmH;
+  marcha_actual = ConduccionIA::Marcha(velocidad_rigidbody_km_h);
 }
 
 float ControlCocheIA::EstablecerDistanciaReduccionVelocidad() const { return velocidad_rigidbody; }
@@ -181,10 +157,7 @@ float ControlCocheIA::CalcularInputFrenada(TipoFrenada tipo) {
 
 float ControlCocheIA::CalcularInputGiroMaximo() {
   if (desatascando_vehiculo) return 1;
-  const float umbral =
-      script_parametros_coche_ia ? static_cast<float>(script_parametros_coche_ia->GetVelocidadComienzoReduccionGiro()) : 0.0f;
-  const float exceso = std::clamp(velocidad_rigidbody - umbral, kExcesoMinimo, kExcesoMaximo);
-  giro_maximo = std::clamp(kGiroReduccion / exceso, kGiroMinimo, 1.0f);
+  giro_maximo = ConduccionIA::FactorGiro(velocidad_rigidbody, script_parametros_coche_ia);
   return giro_maximo;
 }
 
@@ -238,7 +211,5 @@ void ControlCocheIA::Desatascar(Vector3 objetivo) {
 }
 
 void ControlCocheIA::MejorarRendimientoJuego() {
-  const bool cerca = distancia_al_player <= kDistanciaRuedasDetalladas;
-  Activar(ruedas_alta_calidad, cerca);
-  Activar(ruedas_baja_calidad, !cerca);
+  ConduccionIA::NivelDetalleRuedas(ruedas_alta_calidad, ruedas_baja_calidad, distancia_al_player);
 }

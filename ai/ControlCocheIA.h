@@ -108,6 +108,5 @@ class ControlCocheIA : public platform::Component {
   void FijarDrag();
   void Conducir();
   void FijarPar(float motor, float freno);
-  float RelacionMarcha() const;
   void Desatascar(platform::Vector3 objetivo);
 };

@@ -1,5 +1,6 @@
 // One physics step of a race's field: four AI cars (the real template, drivers and all)
-// racing along a long route of waypoints on flat ground. Reported in µs per step.
+// racing along a long route of waypoints on flat ground, and a police car (the real
+// template) chasing a stand-in for the player at the head of the field. Reported in µs per step.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -7,8 +8,10 @@
 #include <vector>
 
 #include "ai/ControlCocheIA.h"
+#include "ai/ControlCocheIAPolicia.h"
 #include "ai/Waypoint.h"
 #include "content/CocheIA.h"
+#include "content/CochePolicia.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Engine.h"
@@ -37,6 +40,9 @@ void Escena(platform::Scene& scene) {
     anterior = w;
   }
   anterior->waypoint_final = true;
+  platform::SceneObject* player = scene.CreateObject("CochePlayer");
+  player->SetTag("Player");
+  player->transform().SetPosition(Vector3(-10, 0, 400));
 }
 
 void BM_CuatroCochesIA(benchmark::State& state) {
@@ -44,6 +50,7 @@ void BM_CuatroCochesIA(benchmark::State& state) {
   platform::Engine engine;
   engine.SetPhysics(std::make_unique<platform::PhysicsWorld>());
   CocheIA::Registrar();
+  CochePolicia::Registrar();
   platform::Scenes::Register("BENCH_COCHES_IA", Escena);
   engine.LoadScene("BENCH_COCHES_IA");
   std::vector<ControlCocheIA*> coches;
@@ -55,12 +62,16 @@ void BM_CuatroCochesIA(benchmark::State& state) {
     coches.push_back(o->GetComponent<ControlCocheIA>());
     coches.back()->SetCarril(i);
   }
+  auto* policia = engine.scene()
+                      .Instantiate(CochePolicia::kPlantilla, Vector3(-10, 0, -80), platform::math::Identity())
+                      ->GetComponent<ControlCocheIAPolicia>();
   // Up to racing speed before timing.
   for (int i = 0; i < 10 * 50; ++i) engine.Frame(kPaso);
   for (auto _ : state) engine.Frame(kPaso);
   float velocidad = 0;
   for (const ControlCocheIA* c : coches) velocidad += c->GetVelocidadRigidbody() / 4;
   state.counters["mean_speed_m_s"] = velocidad;
+  state.counters["police_speed_m_s"] = policia->GetVelocidadRigidbody();
 }
 
 BENCHMARK(BM_CuatroCochesIA)->Unit(benchmark::kMicrosecond);

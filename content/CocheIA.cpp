@@ -35,7 +35,7 @@ namespace {
 // A low sports coupé, metres and kilograms; its origin is on the ground midway between the
 // axles, as every car's, so it stands on its start point. It wears the looks of the class 2
 // coupé of ModelosCoches, repainted per opponent.
-constexpr MedidasCoche kMedidas{2, 0, 4.45f, 1.88f, 1.28f, 0.13f, 2.65f, 1.60f, 0.34f, false};
+constexpr MedidasCoche kMedidas{2, 0, CocheIA::kLargo, CocheIA::kAncho, CocheIA::kAlto, 0.13f, 2.65f, 1.60f, 0.34f, false};
 constexpr float kMasa = 1300;
 constexpr float kMasaRueda = 20;
 constexpr float kMuelle = 65000;
@@ -110,7 +110,7 @@ Vector3 Sitio(const PosicionRueda& rueda) {
   return {rueda.lado * kMedidas.via / 2, AlturaAnclaje(), rueda.eje * kMedidas.batalla / 2};
 }
 
-void Carroceria(Scene& scene, SceneObject* coche) {
+void Carroceria(Scene& scene, SceneObject* coche, const char* material) {
   const MedidasCoche& m = kMedidas;
   const float alto_caja = (m.alto - m.altura_libre) * 0.55f;
   const float alto_cabina = m.alto - m.altura_libre - alto_caja;
@@ -121,7 +121,7 @@ void Carroceria(Scene& scene, SceneObject* coche) {
   SceneObject* modelo = scene.CreateObject("Coche", coche);
   ModelosCoches::Carroceria(scene, modelo, m);
   auto* carroceria = modelo->transform().Find("Carroceria")->object().GetComponent<platform::MeshRenderer>();
-  carroceria->SetSharedMaterial(platform::Resources::Get<platform::Material>(CocheIA::kMateriales[0]));
+  carroceria->SetSharedMaterial(platform::Resources::Get<platform::Material>(material));
 }
 
 std::array<WheelCollider*, 4> Ruedas(Scene& scene, SceneObject* coche) {
@@ -192,7 +192,7 @@ ControlCocheIA* Control(SceneObject* coche, const std::array<WheelCollider*, 4>&
   c->engine_torque = kEngineTorque;
   c->divisor_drag = kDivisorDrag;
   c->waypoint_string = CocheIA::kPrimerWaypoint;
-  c->altura_centro_de_masa = kAlturaCentroDeMasa;
+  c->altura_centro_de_masa = CocheIA::kAlturaCentroDeMasa;
   return c;
 }
 
@@ -217,28 +217,36 @@ SonidoMotorIA* Motor(Scene& scene, SceneObject* coche) {
 }
 
 SceneObject* ConstruirCoche(Scene& scene) {
-  SceneObject* coche = scene.CreateObject("Coche_IA_0");
-  coche->SetTag("PlayerIA");
-  coche->AddComponent<platform::RigidBody>(kMasa)->SetCenterOfMass(Vector3(0, 0, kCentroDeMasaAdelante));
-  Carroceria(scene, coche);
-  const std::array<WheelCollider*, 4> ruedas = Ruedas(scene, coche);
-  auto* parametros = Parametros(coche, ruedas);
-  auto* colisionador = coche->AddComponent<ColisionadorIA>();
-  auto* efectos = coche->AddComponent<EfectosCocheIA>();
-  ControlCocheIA* control = Control(coche, ruedas);
-  control->ruedas_alta_calidad = Modelos(scene, coche, "RuedasAltaCalidad", ruedas, LlantaDetallada, true);
-  control->ruedas_baja_calidad = Modelos(scene, coche, "RuedasBajaCalidad", ruedas, LlantaSimple, false);
-  control->script_parametros_coche_ia = parametros;
+  const CocheIA::Chasis chasis = CocheIA::ConstruirChasis(scene, "Coche_IA_0", "PlayerIA", CocheIA::kMateriales[0]);
+  auto* colisionador = chasis.coche->AddComponent<ColisionadorIA>();
+  ControlCocheIA* control = Control(chasis.coche, chasis.ruedas);
+  control->ruedas_alta_calidad = chasis.ruedas_alta_calidad;
+  control->ruedas_baja_calidad = chasis.ruedas_baja_calidad;
+  control->script_parametros_coche_ia = chasis.parametros;
   control->script_colisionador_ia = colisionador;
-  control->script_efectos_coche_ia = efectos;
-  efectos->script_parametros_coche_ia = parametros;
-  efectos->script_colisionador_ia = colisionador;
-  Efectos(scene, coche, *efectos);
-  Motor(scene, coche)->script_control_coche_ia = control;
-  return coche;
+  control->script_efectos_coche_ia = chasis.efectos;
+  chasis.efectos->script_colisionador_ia = colisionador;
+  Motor(scene, chasis.coche)->script_control_coche_ia = control;
+  return chasis.coche;
 }
 
 }  // namespace
+
+CocheIA::Chasis CocheIA::ConstruirChasis(Scene& scene, const char* nombre, const char* tag, const char* material) {
+  Chasis chasis;
+  chasis.coche = scene.CreateObject(nombre);
+  chasis.coche->SetTag(tag);
+  chasis.coche->AddComponent<platform::RigidBody>(kMasa)->SetCenterOfMass(Vector3(0, 0, kCentroDeMasaAdelante));
+  Carroceria(scene, chasis.coche, material);
+  chasis.ruedas = Ruedas(scene, chasis.coche);
+  chasis.parametros = Parametros(chasis.coche, chasis.ruedas);
+  chasis.efectos = chasis.coche->AddComponent<EfectosCocheIA>();
+  chasis.efectos->script_parametros_coche_ia = chasis.parametros;
+  chasis.ruedas_alta_calidad = Modelos(scene, chasis.coche, "RuedasAltaCalidad", chasis.ruedas, LlantaDetallada, true);
+  chasis.ruedas_baja_calidad = Modelos(scene, chasis.coche, "RuedasBajaCalidad", chasis.ruedas, LlantaSimple, false);
+  Efectos(scene, chasis.coche, *chasis.efectos);
+  return chasis;
+}
 
 void CocheIA::Registrar() {
   for (const Pintura& p : kPinturas) {

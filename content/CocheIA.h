@@ -5,6 +5,15 @@
 
 #include <array>
 
+namespace platform {
+class Scene;
+class SceneObject;
+class WheelCollider;
+}  // namespace platform
+
+class EfectosCocheIA;
+class ParametrosCocheIA;
+
 class CocheIA {
  public:
   static constexpr const char* kPlantilla = "Coches_IA_Versus/Coche_IA_0";
@@ -13,5 +22,21 @@ class CocheIA {
   // The name the route builder gives the first waypoint of the race's route.
   static constexpr const char* kPrimerWaypoint = "WaypointRutaIA_0";
 
+  // The physics car every AI template is built on: the coupé body painted with `material`,
+  // its four physics wheels and their set-up, the detailed and the simple wheel models, the
+  // shadow and the drift smoke. The driver is the template's own.
+  struct Chasis {
+    platform::SceneObject* coche = nullptr;
+    std::array<platform::WheelCollider*, 4> ruedas{};  // front right, front left, rear right, rear left
+    ParametrosCocheIA* parametros = nullptr;
+    EfectosCocheIA* efectos = nullptr;
+    platform::SceneObject* ruedas_alta_calidad = nullptr;
+    platform::SceneObject* ruedas_baja_calidad = nullptr;
+  };
+  // The local height its driver moves the centre of mass to: 0.4 m above the road.
+  static constexpr float kAlturaCentroDeMasa = 0.4f;
+  static constexpr float kLargo = 4.45f, kAncho = 1.88f, kAlto = 1.28f;  // m
+
+  static Chasis ConstruirChasis(platform::Scene& scene, const char* nombre, const char* tag, const char* material);
   static void Registrar();
 };

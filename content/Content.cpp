@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/CocheIA.h"
+#include "content/CochePolicia.h"
 #include "content/CochesPlayer.h"
 #include "content/CochesTrafico.h"
 #include "content/EscenaAvisoCookies.h"
@@ -28,6 +29,7 @@ void RegisterContent() {
   RegisterSounds();
   CochesPlayer::Registrar();
   CocheIA::Registrar();
+  CochePolicia::Registrar();
   CochesTrafico::Registrar();
   MundoGenerado::Registrar();
   PistaPruebas::Registrar();

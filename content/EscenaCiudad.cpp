@@ -8,6 +8,7 @@
 #include "camera/CambioCamara.h"
 #include "content/CamaraExterior.h"
 #include "content/CheckPoints.h"
+#include "content/CochePolicia.h"
 #include "content/HUDCarrera.h"
 #include "content/HUDControlesCoche.h"
 #include "content/sounds/Sounds.h"
@@ -130,13 +131,14 @@ void CrearMiniMapa(Scene& scene, PlanoMiniMapaCiudad& plano, GestionadorDesafios
                   "Minimap/Puerto", desafios);
 }
 
-// The traffic lays itself out on the played map when its group wakes; the police and the
-// minimap markers arrive with the AI drivers.
+// The traffic and the police lay themselves out on the played map when their groups wake;
+// the police markers are on, for a race keeps them as they are.
 void CrearGruposIA(Scene& scene, GestionadorDesafios& desafios) {
   desafios.ia_ciudad = Inactivo(scene, "IACiudad");
   TraficoCiudad::Poner(*desafios.ia_ciudad);
   desafios.ia_policia = Inactivo(scene, "IAPolicia");
-  desafios.elementos_minimap_policia = Inactivo(scene, "ElementosMiniMapPolicia");
+  desafios.elementos_minimap_policia = scene.CreateObject("ElementosMiniMapPolicia");
+  CochePolicia::Poner(scene, *desafios.ia_policia, *desafios.elementos_minimap_policia);
   desafios.sonido_ambiental_0 = Sonido(scene, "SonidoAmbiental_0", sonidos::kAmbiental0, true);
   desafios.sonido_ambiental_1 = Sonido(scene, "SonidoAmbiental_1", sonidos::kAmbiental1, true);
   desafios.sonido_ambiental_0->SetActive(false);

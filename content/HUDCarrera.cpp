@@ -350,13 +350,7 @@ std::shared_ptr<platform::Mesh> Flecha() {
 }
 
 void CrearMarcadorPlayer(Scene& scene, SceneObject* hud) {
-  SceneObject* marcador = scene.CreateObject("MarcadorPlayerMiniMapa", hud);
-  marcador->SetLayer(HUDCarrera::kCapaMiniMapa);
-  marcador->transform().SetPosition(Vector3(0, kAlturaMarcador, 0));
-  auto material = std::make_shared<platform::Material>("MarcadorMiniMapa", kColorMarcador);
-  material->shading = platform::Material::Shading::unlit;
-  material->double_sided = true;
-  marcador->AddComponent<platform::MeshRenderer>(Flecha(), std::move(material));
+  SceneObject* marcador = HUDCarrera::CrearMarcador(scene, hud, "MarcadorPlayerMiniMapa", Flecha(), kColorMarcador, kAlturaMarcador);
   marcador->AddComponent<ObjetoMiniMap>()->NombreObjetivo = "ObjetivoCamaraPlayer";
 }
 
@@ -379,13 +373,8 @@ Color ColorRival(int i) {
 void CrearMarcadoresRivales(Scene& scene, SceneObject* grupo) {
   static const std::shared_ptr<platform::Mesh> rombo = Rombo();
   for (int i = 0; i < ClasificacionCarrera::kCoches - 1; ++i) {
-    SceneObject* marcador = scene.CreateObject("MarcadorIAMiniMapa_" + std::to_string(i), grupo);
-    marcador->SetLayer(HUDCarrera::kCapaMiniMapa);
-    marcador->transform().SetPosition(Vector3(0, kAlturaMarcador - 1, 0));
-    auto material = std::make_shared<platform::Material>("MarcadorIAMiniMapa", ColorRival(i));
-    material->shading = platform::Material::Shading::unlit;
-    material->double_sided = true;
-    marcador->AddComponent<platform::MeshRenderer>(rombo, std::move(material));
+    SceneObject* marcador = HUDCarrera::CrearMarcador(scene, grupo, "MarcadorIAMiniMapa_" + std::to_string(i), rombo,
+                                                      ColorRival(i), kAlturaMarcador - 1);
     marcador->AddComponent<ObjetoMiniMap>()->NombreObjetivo = "PlayerIA_" + std::to_string(i);
   }
 }
@@ -523,3 +512,16 @@ HUDCarrera HUDCarrera::Crear(Scene& scene, SceneObject* game_logic, const HUDCon
   Conectar(game_logic, h, controles.boton_voltear_coche);
   return h;
 }
+
+SceneObject* HUDCarrera::CrearMarcador(Scene& scene, SceneObject* padre, const std::string& nombre,
+                                       std::shared_ptr<platform::Mesh> malla, Color color, float altura) {
+  SceneObject* marcador = scene.CreateObject(nombre, padre);
+  marcador->SetLayer(kCapaMiniMapa);
+  marcador->transform().SetPosition(Vector3(0, altura, 0));
+  auto material = std::make_shared<platform::Material>(nombre, color);
+  material->shading = platform::Material::Shading::unlit;
+  material->double_sided = true;
+  marcador->AddComponent<platform::MeshRenderer>(std::move(malla), std::move(material));
+  return marcador;
+}
+

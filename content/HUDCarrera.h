@@ -12,9 +12,15 @@
 // controls included, hides while the game is paused.
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "content/HUDControlesCoche.h"
+#include "platform/math/Math.h"
 
 namespace platform {
+class Mesh;
+class Scene;
 class SceneObject;
 class ScreenImage;
 }  // namespace platform
@@ -41,6 +47,12 @@ struct HUDCarrera {
   platform::SceneObject* menu_pausa = nullptr;             // "MenuPausa", hidden until paused
   platform::ScreenImage* boton_menu_ajustes = nullptr;     // "BotonMenuAjustes"
   platform::ScreenImage* boton_cambio_camara = nullptr;    // "BotonCambioCamara"
+
+  // A flat unlit marker of the minimap at `altura` metres, over the roofs: `malla` in `color`
+  // on the minimap's layer. Its caller makes it follow what it marks.
+  static platform::SceneObject* CrearMarcador(platform::Scene& scene, platform::SceneObject* padre,
+                                              const std::string& nombre, std::shared_ptr<platform::Mesh> malla,
+                                              platform::Color color, float altura);
 
   static HUDCarrera Crear(platform::Scene& scene, platform::SceneObject* game_logic,
                           const HUDControlesCoche& controles);

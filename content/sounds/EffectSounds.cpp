@@ -95,6 +95,12 @@ Buffer SirenLoop() {
   return SweptTone(2.0, hz, {1.0, 0.0, 0.33, 0.0, 0.2});
 }
 
+// The police car's two tones, half a second each; both hold whole cycles, so it loops cleanly.
+Buffer TwoToneSirenLoop() {
+  auto hz = [](double t) { return t < 0.5 ? 660.0 : 880.0; };
+  return SweptTone(1.0, hz, {1.0, 0.0, 0.33, 0.0, 0.2});
+}
+
 // A body thud falling in pitch, the crunch of panels and a short metallic ring.
 Buffer ImpactHit() {
   Buffer out(SamplesIn(0.6));

@@ -1,4 +1,4 @@
-// The car and interface effects: loops (gravel, skid, siren) are seamless, the rest
+// The car and interface effects: loops (gravel, skid, the sirens) are seamless, the rest
 // play once.
 #pragma once
 
@@ -7,6 +7,7 @@
 synth::Buffer GravelLoop();
 synth::Buffer SkidLoop();
 synth::Buffer SirenLoop();
+synth::Buffer TwoToneSirenLoop();
 synth::Buffer ImpactHit();
 synth::Buffer NitroBurst();
 synth::Buffer ButtonClick();

@@ -26,6 +26,7 @@ const SoundRecipe kRecipes[] = {
   {sonidos::kEfectoHUD,   HudChime,                          0.7, false},
   {sonidos::kCajero,      CashRegister,                      0.7, false},
   {sonidos::kSirena,      SirenLoop,                         0.35, true},
+  {sonidos::kSirenaPolicia, TwoToneSirenLoop,                0.35, true},
   {sonidos::kMusicaFondo, MenuMusicLoop,                     0.8, true},
   {sonidos::kAmbiental0,  [] { return AmbientLoop(false); }, 0.6, true},
   {sonidos::kAmbiental1,  [] { return AmbientLoop(true); },  0.6, true},

@@ -18,6 +18,7 @@ inline constexpr const char* kPulsacion = "Sonidos/SonidoPulsacion";
 inline constexpr const char* kEfectoHUD = "Sonidos/EfectoHUD";
 inline constexpr const char* kCajero = "Sonidos/SonidoCajero";
 inline constexpr const char* kSirena = "Sonidos/Sonido_Sirena";
+inline constexpr const char* kSirenaPolicia = "Sonidos/Sonido_Sirena_Policia";
 inline constexpr const char* kMusicaFondo = "Sonidos/MusicaFondo";
 inline constexpr const char* kAmbiental0 = "Sonidos/Sonido_Ambiental_0";
 inline constexpr const char* kAmbiental1 = "Sonidos/Sonido_Ambiental_1";

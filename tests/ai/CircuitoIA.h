@@ -58,6 +58,25 @@ struct Rival {
   }
 };
 
+struct Pista {
+  GestionarSalida* salida = nullptr;
+  SceneObject* player = nullptr;
+};
+
+// A flat ground, "GameLogic" with the start gate, and the player's stand-in (tag "Player")
+// at `player` facing `rumbo` degrees.
+inline Pista PrepararPista(platform::Scene& scene, Vector3 player, float rumbo) {
+  SceneObject* suelo = scene.CreateObject("Suelo");
+  suelo->transform().SetPosition(Vector3(0, -0.5f, 0));
+  suelo->AddComponent<platform::BoxCollider>(Vector3(4000, 1, 4000));
+  Pista pista;
+  pista.salida = scene.CreateObject("GameLogic")->AddComponent<GestionarSalida>();
+  pista.player = scene.CreateObject("CochePlayer");
+  pista.player->SetTag("Player");
+  pista.player->transform().SetPositionAndRotation(player, platform::math::Euler(0, rumbo, 0));
+  return pista;
+}
+
 class CircuitoIA : public ::testing::Test {
  protected:
   CircuitoIA() {
@@ -72,13 +91,7 @@ class CircuitoIA : public ::testing::Test {
   // `player` facing `rumbo_player` degrees.
   void Cargar(std::vector<PuntoRuta> ruta, Vector3 player = Vector3(0, 0, -2000), float rumbo_player = 0) {
     platform::Scenes::Register("PRUEBA_COCHES_IA", [=, this](platform::Scene& scene) {
-      SceneObject* suelo = scene.CreateObject("Suelo");
-      suelo->transform().SetPosition(Vector3(0, -0.5f, 0));
-      suelo->AddComponent<platform::BoxCollider>(Vector3(4000, 1, 4000));
-      salida_ = scene.CreateObject("GameLogic")->AddComponent<GestionarSalida>();
-      SceneObject* coche_player = scene.CreateObject("CochePlayer");
-      coche_player->SetTag("Player");
-      coche_player->transform().SetPositionAndRotation(player, platform::math::Euler(0, rumbo_player, 0));
+      salida_ = PrepararPista(scene, player, rumbo_player).salida;
       waypoints_.clear();
       for (size_t i = 0; i < ruta.size(); ++i) {
         SceneObject* o = scene.CreateObject("WaypointRutaIA_" + std::to_string(i));

@@ -4,28 +4,18 @@
 // challenges, the container depot) get none.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <vector>
 
 #include "ai/BloqueIA.h"
 #include "ai/ControlCocheIASimple.h"
 #include "ai/GestionIA.h"
 #include "ai/Waypoint.h"
-#include "content/Content.h"
-#include "content/EscenaCiudad.h"
-#include "platform/input/Input.h"
-#include "platform/input/Screen.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/Log.h"
 #include "platform/scene/Objects.h"
-#include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/store/Preferences.h"
 #include "race/GestionadorDesafios.h"
-#include "state/VariablesGlobales.h"
-#include "state/VariablesGlobalesCoches.h"
-#include "tests/state/EstadoGlobalGuardado.h"
+#include "tests/ai/EscenaCarreraIA.h"
 #include "world/GestionadorCiudades.h"
 #include "world/RedViaria.h"
 
@@ -34,8 +24,6 @@ using platform::Vector2;
 using platform::Vector3;
 
 namespace {
-
-constexpr double kFrame = 1.0 / 60.0;
 
 struct Partida {
   const char* nombre;
@@ -72,29 +60,9 @@ EnLaVia Medir(const RedViaria& red, Vector3 p, Vector3 rumbo) {
   return {glm::length(fuera), glm::dot(fuera, glm::normalize(derecha)), red.Tramos()[tramo].ancho};
 }
 
-class TraficoCiudadTest : public ::testing::Test {
+class TraficoCiudadTest : public EscenaCarreraIA {
  protected:
-  TraficoCiudadTest() {
-    setenv("ALSOFT_DRIVERS", "null", 0);
-    platform::Log::SetQuiet(true);
-    platform::Preferences::Install(nullptr);
-    platform::Screen::SetSize(1280, 720);
-    platform::Input::Reset();
-    platform::Random::Seed(3);
-    RegisterContent();
-  }
-
-  void Cargar(const Partida& p) {
-    VariablesGlobales::tipo_modo_desafio = p.modo;
-    VariablesGlobalesCoches::tipo_clase_seleccionada = p.clase;
-    VariablesGlobalesCoches::coche_seleccionado = 0;
-    VariablesGlobales::desafio_activo = p.desafio;
-    VariablesGlobales::tipo_escenario_modo_libre = p.escenario;
-    ASSERT_TRUE(engine.LoadScene(EscenaCiudad::kNombre));
-  }
-  void Durante(double segundos) {
-    for (int i = 0; i < static_cast<int>(segundos / kFrame + 0.5); ++i) engine.Frame(kFrame);
-  }
+  void Cargar(const Partida& p) { CargarPartida(p.modo, p.clase, p.desafio, p.escenario); }
   static std::vector<BloqueIA*> Bloques() {
     const auto* desafios = platform::Engine::Current().scene().FindComponent<GestionadorDesafios>();
     return desafios->ia_ciudad->GetComponentsInChildren<BloqueIA>(true);
@@ -103,8 +71,6 @@ class TraficoCiudadTest : public ::testing::Test {
     return platform::Engine::Current().scene().FindComponent<GestionadorCiudades>()->GetRedViaria();
   }
 
-  EstadoGlobalGuardado estado;
-  platform::Engine engine;
 };
 
 TEST_F(TraficoCiudadTest, ThePlaysWithTrafficGetBlocksOfCarsOverTheMapAndTheOthersNone) {
