@@ -26,8 +26,9 @@ constexpr float kFrenoBase = 5000.0f;       // N·m per wheel, plus kFrenoPorVel
 constexpr float kFrenoPorVelocidad = 100.0f;
 constexpr float kGiroDetras = 2.0f;  // a target behind: twice the lock, and on the gas
 
-// Stuck: nearly still for this long, far from the player and out of the player's view.
-constexpr float kVelocidadParado = 0.3f;   // m/s
+// Stuck: below walking pace for this long, far from the player and out of the player's view.
+// A car pinned against a wall still creeps at a metre a second or so, so the count runs
+// under the whole of that pace and not only at a standstill.
 constexpr float kVelocidadEnMarcha = 5.0f;  // m/s
 constexpr float kTiempoAtascado = 4.0f;     // s
 constexpr float kDistanciaOcultaAlPlayer = 200.0f;  // m
@@ -174,11 +175,9 @@ void ControlCocheIA::NavigateTowardsWaypoint() {
   posicion_wp_relativa_a_player = player ? player->transform().InverseTransformPoint(objetivo) : objetivo;
   const float distancia = Plana(objetivo, transform().Position());
 
-  if (velocidad_rigidbody < kVelocidadParado) tiempo_parado += platform::Time::FixedDeltaTime();
-  if (velocidad_rigidbody > kVelocidadEnMarcha) {
-    tiempo_parado = 0;
-  } else if (tiempo_parado > kTiempoAtascado && player && distancia_al_player > kDistanciaOcultaAlPlayer &&
-             posicion_wp_relativa_a_player.z < 0) {
+  tiempo_parado = velocidad_rigidbody > kVelocidadEnMarcha ? 0 : tiempo_parado + platform::Time::FixedDeltaTime();
+  if (tiempo_parado > kTiempoAtascado && player && distancia_al_player > kDistanciaOcultaAlPlayer &&
+      posicion_wp_relativa_a_player.z < 0) {
     Desatascar(carril_objetivo);
   }
 

@@ -205,6 +205,26 @@ TEST_F(CircuitoIA, AStuckCarJumpsToItsLaneOnlyFarFromThePlayerAndOutOfItsSight) 
   }
 }
 
+// A car pinned against a wall still creeps forward; at walking pace it is as stuck as a
+// car standing still.
+TEST_F(CircuitoIA, ACarCreepingAtWalkingPaceCountsAsStuck) {
+  Cargar({{{0, 0, 100}}, {{200, 0, 100}}, {{200, 0, kLejos}}}, Vector3(0, 0, 400));
+  Rival c = CocheAsentado();
+  c.control->SetCarril(1);
+  c.control->SetEngineTorque(0);
+  AbrirSalida();
+  auto empujar = [&](double segundos) {
+    for (double t = 0; t < segundos && c.objeto->transform().Position().z < 50; t += kPaso) {
+      c.rb->SetVelocity(Vector3(0, 0, 1.5f));
+      Pasos(1);
+    }
+  };
+  empujar(3.9);
+  EXPECT_LT(c.objeto->transform().Position().z, 10) << "not stuck long enough";
+  empujar(0.3);
+  EXPECT_NEAR(c.objeto->transform().Position().z, 102, 0.05f) << "put on its lane";
+}
+
 TEST_F(CircuitoIA, MoreEngineTorqueFinishesTheRouteSooner) {
   double tiempos[2] = {};
   const int pares[2] = {2000, 4000};
