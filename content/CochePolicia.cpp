@@ -19,11 +19,13 @@
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Objects.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sound/AudioClip.h"
 #include "platform/sound/AudioSource.h"
+#include "vehicle/ParametrosCoche.h"
 #include "world/GestionadorCiudades.h"
 #include "world/RecorridoDesafio.h"
 #include "world/RedMundo.h"
@@ -173,6 +175,17 @@ class DisposicionPolicia : public platform::Component {
     if (!coche) return;
     coche->SetName(CochePolicia::kNombre);
     coche->transform().SetParent(&transform());
+    IgualarPotencia(*coche);
+  }
+
+ private:
+  static void IgualarPotencia(SceneObject& coche) {
+    SceneObject* player = platform::Objects::FindWithTag("Player");
+    const auto* parametros = player ? player->GetComponent<ParametrosCoche>() : nullptr;
+    auto* policia = coche.GetComponent<ControlCocheIAPolicia>();
+    if (!parametros || !policia) return;
+    policia->SetEngineTorque(static_cast<int>(parametros->GetEngineTorque()));
+    policia->divisor_drag = parametros->GetDivisorDrag();
   }
 };
 

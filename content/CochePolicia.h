@@ -18,8 +18,9 @@ class CochePolicia {
   // is best at: out of the grid's way, near enough to join the race from the start.
   static constexpr float kDistanciaMinima = 150, kDistanciaMaxima = 300, kDistanciaPreferida = 200;
 
-  // The template's figures: enough to catch a standing car within a minute across a city
-  // and to keep up with a class 1 car.
+  // The template's figures. In a race the police car is given the player's car's own
+  // (upgrades included): a player who keeps going stays ahead of a car that never brakes,
+  // one who stops or crashes is caught, whatever the class.
   static constexpr int kEngineTorque = 3400;
   static constexpr float kDivisorDrag = 360;
 
