@@ -80,6 +80,24 @@ int ClasificacionCarrera::PosicionPlayer() const {
   return posicion;
 }
 
+double ClasificacionCarrera::TiempoPrevisto(int coche) const {
+  const double tiempo = coche == 0 ? tiempo_player_ : rivales_[static_cast<size_t>(coche - 1)].tiempo;
+  if (tiempo >= 0) return tiempo;
+  const double metros = avance_[static_cast<size_t>(coche)].metros;
+  if (metros <= 0 || reloj_ <= 0) return -1;
+  return reloj_ + std::max(LongitudRuta() - metros, 0.0) * reloj_ / metros;
+}
+
+int ClasificacionCarrera::Puesto(int coche) const {
+  const auto clave = [this](int c) {
+    const double t = TiempoPrevisto(c);
+    return t >= 0 ? t : std::numeric_limits<double>::max();
+  };
+  int puesto = 1;
+  for (int otro = 0; otro < kCoches; ++otro) puesto += otro != coche && clave(otro) < clave(coche);
+  return puesto;
+}
+
 // The cars are placed along the route from the first frame, the grid included; the clock
 // runs from the start, and a car's time is taken in the frame it is first seen home.
 void ClasificacionCarrera::OnUpdate() {

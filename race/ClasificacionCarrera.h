@@ -35,6 +35,13 @@ class ClasificacionCarrera : public platform::Component {
   float Avance(int coche) const { return avance_[coche].metros; }
   // Metres along the AI route from its first waypoint to the final one; 0 without a route.
   float LongitudRuta() const { return metros_ruta_.empty() ? 0 : metros_ruta_.back(); }
+  // Seconds from the start to a car's finish (the player at index 0, opponent i at i + 1):
+  // its time once home; while it races, the time it would take at its pace so far along the
+  // route, so a race that ends with the player's finish still orders every car; -1 for a car
+  // that has not moved.
+  double TiempoPrevisto(int coche) const;
+  // 1 + the cars whose finish comes before this one's (TiempoPrevisto).
+  int Puesto(int coche) const;
 
   void OnStart() override;
   void OnUpdate() override;

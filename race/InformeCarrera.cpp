@@ -120,7 +120,7 @@ Json InformeCarrera::Informe() const {
 }
 
 // A race against the AI: the player's time to the line, and each opponent by name with how
-// far it drove and, once home, its time.
+// far it drove, its time once home or else the time its pace so far gives, and its place.
 void InformeCarrera::Rivales(Json& race) const {
   const ClasificacionCarrera* clasificacion = object().GetComponent<ClasificacionCarrera>();
   const ConfiguradorPartida* configurador = nullptr;
@@ -140,8 +140,12 @@ void InformeCarrera::Rivales(Json& race) const {
     rival.Set("name", coche ? Json(coche->Name()) : Json());
     rival.Set("finished", r.tiempo >= 0);
     rival.Set("time", r.tiempo >= 0 ? Json(r.tiempo) : Json());
+    const int indice = static_cast<int>(i) + 1;
+    const double previsto = clasificacion->TiempoPrevisto(indice);
+    rival.Set("projected_time", r.tiempo < 0 && previsto >= 0 ? Json(previsto) : Json());
+    rival.Set("place", clasificacion->Puesto(indice));
     rival.Set("distance_m", r.distancia);
-    rival.Set("route_progress_m", clasificacion->Avance(static_cast<int>(i) + 1));
+    rival.Set("route_progress_m", clasificacion->Avance(indice));
     rivales.Push(std::move(rival));
   }
   race.Set("opponents", std::move(rivales));

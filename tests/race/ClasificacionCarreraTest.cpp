@@ -59,12 +59,20 @@ TEST_F(ClasificacionCarreraTest, ThePlayersPlaceFollowsTheCarsAlongTheRouteAndIs
   Piloto(0)->carrera_finalizada = true;
   Frames(1);
   EXPECT_EQ(clasificacion->PosicionPlayer(), 2) << "those home later stay behind";
+  // The two still racing finish, by their pace so far, in the order of their progress.
+  const int puestos[] = {2, 3, 1, 4, 5};  // the player, then opponents 0..3
+  for (int c = 0; c < 5; ++c) EXPECT_EQ(clasificacion->Puesto(c), puestos[c]) << "car " << c;
+  EXPECT_GT(clasificacion->TiempoPrevisto(3), clasificacion->TiempoPlayer());
+  EXPECT_NEAR(clasificacion->TiempoPrevisto(4) / clasificacion->TiempoPrevisto(3), (300.0 / 80) / (300.0 / 120), 1e-3)
+      << "the whole route at each one's average speed";
 
   const std::string race = Carrera();
   for (int i = 0; i < 4; ++i) EXPECT_NE(race.find("\"name\":\"PlayerIA_" + std::to_string(i) + "\""), std::string::npos);
   EXPECT_NE(race.find("\"finished\":true"), std::string::npos) << race;
   EXPECT_NE(race.find("\"race_time\":"), std::string::npos) << race;
   EXPECT_NE(race.find("\"route_m\":300"), std::string::npos) << race;
+  EXPECT_NE(race.find("\"projected_time\":null,\"place\":1"), std::string::npos) << race;
+  EXPECT_EQ(race.find("\"projected_time\":null,\"place\":5"), std::string::npos) << "still racing: " << race;
 }
 
 }  // namespace
