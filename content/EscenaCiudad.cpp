@@ -22,6 +22,7 @@
 #include "hud/GUICarrera.h"
 #include "hud/IndicadoresCheckpoints.h"
 #include "platform/overlay/ScreenText.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Engine.h"
@@ -41,6 +42,7 @@
 #include "race/GestionarSalida.h"
 #include "race/InformeCarrera.h"
 #include "state/Tipos.h"
+#include "vehicle/Agua.h"
 #include "vehicle/SistemaVoltearCoche.h"
 #include "world/PlanoMiniMapa.h"
 #include "world/PlanoMiniMapaCiudad.h"
@@ -49,6 +51,7 @@
 
 using platform::Scene;
 using platform::SceneObject;
+using platform::Vector3;
 
 namespace {
 
@@ -174,6 +177,17 @@ void Ambientar(std::initializer_list<SceneObject*> raices) {
   for (SceneObject* raiz : raices) AmbienteMundos::Poner(*raiz, static_cast<TipoEscenarioDesafio>(escenario++));
 }
 
+// Under every world, well below its lowest ground: a car thrown over the edge of the map (a
+// tumble off a ramp can clear a perimeter fence) falls into it and is put back where it last
+// stood safely, as the port's sea does.
+void CrearFondo(Scene& scene) {
+  constexpr float kLado = 20000, kHondo = 40, kTecho = -30;  // m
+  SceneObject* fondo = scene.CreateObject("FondoMundo");
+  fondo->transform().SetPosition(Vector3(0, kTecho - kHondo / 2, 0));
+  fondo->AddComponent<platform::BoxCollider>(Vector3(kLado, kHondo, kLado))->is_trigger = true;
+  fondo->AddComponent<Agua>();
+}
+
 SceneObject* CrearGameLogic(Scene& scene, const HUDControlesCoche& controles) {
   SceneObject* game_logic = scene.CreateObject("GameLogic");
   game_logic->AddComponent<GestionarSalida>();
@@ -197,6 +211,7 @@ void Construir(Scene& scene) {
   // The street furniture stands on the generated map's streets: a world of its own would
   // have traffic lights in its yards.
   if (RedMundo::Buscar(RedMundo::EscenarioActual())) mundo.elementos_ciudad->SetActive(false);
+  CrearFondo(scene);
   Sonido(scene, "EfectoHUD", sonidos::kEfectoHUD, false);
   const HUDControlesCoche controles = HUDControlesCoche::Crear(scene);
   SceneObject* game_logic = CrearGameLogic(scene, controles);

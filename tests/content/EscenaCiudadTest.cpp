@@ -34,6 +34,7 @@
 #include "platform/overlay/ScreenImage.h"
 #include "platform/overlay/ScreenText.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
@@ -54,6 +55,7 @@
 #include "tests/state/EstadoGlobalGuardado.h"
 #include "tests/world/VistaPlanoMiniMapa.h"
 #include "vehicle/ControlSonidosPlayer.h"
+#include "vehicle/SistemaVoltearCoche.h"
 #include "world/GestionadorCiudades.h"
 #include "world/PlanoMiniMapa.h"
 #include "world/RedMundo.h"
@@ -323,6 +325,26 @@ TEST_F(EscenaCiudadTest, TheCarsLoopsAndTheAmbienceSoundThroughTheRace) {
     }
   }
   EXPECT_GT(glm::distance(coche->transform().Position(), salida), 30.0f) << "driven, not only idling";
+}
+
+// A car thrown over the edge of an authored world (past its fence and its ground) falls
+// below the map and is put back where it last stood safely, on the ground inside.
+TEST_F(EscenaCiudadTest, ACarThrownOffTheMapComesBackOnItsSafePose) {
+  const std::pair<int, float> mundos[] = {{7, MundoIndustrial::kMitad}, {10, MundoAeropuerto::kMitad}};
+  for (const auto& [partida, mitad] : mundos) {
+    SCOPED_TRACE(kPartidas[partida].nombre);
+    Cargar(kPartidas[partida]);
+    Hasta(kSalida + 1);
+    SceneObject* coche = Objects::FindWithTag("Player");
+    const Vector3 segura = Buscar("GameLogic")->GetComponent<SistemaVoltearCoche>()->posicion_correcta;
+    auto* cuerpo = coche->GetComponent<platform::RigidBody>();
+    coche->transform().SetPosition(Vector3(0, 8, -(mitad + 30)));
+    cuerpo->SetVelocity(Vector3(0));
+    Hasta(kSalida + 5);
+    const Vector3 p = coche->transform().Position();
+    EXPECT_LT(glm::distance(Vector3(p.x, 0, p.z), Vector3(segura.x, 0, segura.z)), 1.0f);
+    EXPECT_NEAR(p.y, segura.y, 0.5f) << "on the ground again";
+  }
 }
 
 // Esc and the gamepad's Start hold the HUD's pause button; with the menu up, which hides
