@@ -269,7 +269,8 @@ void Terreno(const DescripcionModulo& d, MallasPorMaterial& mallas, Geometria& g
 void Edificios(const DescripcionModulo& d, MallasPorMaterial& mallas, Geometria& g) {
   for (const Edificio& e : d.edificios) {
     EstilosEdificio::Construir(e, mallas);
-    g.muros.push_back({{(e.x0 + e.x1) / 2, e.alto / 2, (e.z0 + e.z1) / 2}, {e.x1 - e.x0, e.alto, e.z1 - e.z0}});
+    const float alto = std::max(e.alto, e.alto_colision);
+    g.muros.push_back({{(e.x0 + e.x1) / 2, alto / 2, (e.z0 + e.z1) / 2}, {e.x1 - e.x0, alto, e.z1 - e.z0}});
   }
   int variante = 0;
   for (const Arbol& a : d.arboles) {

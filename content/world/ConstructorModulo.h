@@ -74,6 +74,9 @@ struct Edificio {
   float alto;
   Estilo estilo;
   int color;  // into the style's palette
+  // A world's boundary stops more than it shows: a car thrown high off a ramp or by a crash
+  // must not clear it. 0: the collider is as tall as the building.
+  float alto_colision = 0;
 };
 
 struct Rampa {

@@ -146,13 +146,14 @@ constexpr Edificio kEdificios[] = {
     {15, -280, 130, -200, 6, Estilo::oficinas, 4},
 };
 
-// The perimeter fence, all round.
+// The perimeter fence, all round: as thick as the other worlds' boundary walls, since a car
+// that misses the ring road's corner at full speed went through one of 0.6 m.
 void Valla(std::vector<Edificio>& edificios) {
-  constexpr float kGrosor = 0.6f, kAlto = 3.5f, fin = kMuro + kGrosor;
-  edificios.push_back({-fin, kMuro, fin, fin, kAlto, Estilo::muro, 1});
-  edificios.push_back({-fin, -fin, fin, -kMuro, kAlto, Estilo::muro, 1});
-  edificios.push_back({kMuro, -kMuro, fin, kMuro, kAlto, Estilo::muro, 1});
-  edificios.push_back({-fin, -kMuro, -kMuro, kMuro, kAlto, Estilo::muro, 1});
+  constexpr float kGrosor = 3, kAlto = 3.5f, fin = kMuro + kGrosor;
+  edificios.push_back({-fin, kMuro, fin, fin, kAlto, Estilo::muro, 1, kAltoBorde});
+  edificios.push_back({-fin, -fin, fin, -kMuro, kAlto, Estilo::muro, 1, kAltoBorde});
+  edificios.push_back({kMuro, -kMuro, fin, kMuro, kAlto, Estilo::muro, 1, kAltoBorde});
+  edificios.push_back({-fin, -kMuro, -kMuro, kMuro, kAlto, Estilo::muro, 1, kAltoBorde});
 }
 
 // Pick-ups along the runways and taxiways, away from the junctions.

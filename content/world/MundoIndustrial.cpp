@@ -148,10 +148,10 @@ void Perimetro(std::vector<Edificio>& edificios) {
   constexpr float kGrosor = 3, kAltoMuro = 6, kFrente = kMuro + 8, kFondo = kMitad - 4;
   constexpr std::array<float, 4> kAnchos{60, 45, 80, 50}, kAltos{14, 20, 11, 17};
   const float fin = kMuro + kGrosor;
-  edificios.push_back({-fin, kMuro, fin, fin, kAltoMuro, Estilo::muro, 0});
-  edificios.push_back({-fin, -fin, fin, -kMuro, kAltoMuro, Estilo::muro, 0});
-  edificios.push_back({kMuro, -kMuro, fin, kMuro, kAltoMuro, Estilo::muro, 0});
-  edificios.push_back({-fin, -kMuro, -kMuro, kMuro, kAltoMuro, Estilo::muro, 0});
+  edificios.push_back({-fin, kMuro, fin, fin, kAltoMuro, Estilo::muro, 0, kAltoBorde});
+  edificios.push_back({-fin, -fin, fin, -kMuro, kAltoMuro, Estilo::muro, 0, kAltoBorde});
+  edificios.push_back({kMuro, -kMuro, fin, kMuro, kAltoMuro, Estilo::muro, 0, kAltoBorde});
+  edificios.push_back({-fin, -kMuro, -kMuro, kMuro, kAltoMuro, Estilo::muro, 0, kAltoBorde});
   int turno = 0;
   for (int lado = 0; lado < 4; ++lado) {
     // North and south run the whole width; east and west fit between them.

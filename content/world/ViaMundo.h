@@ -18,6 +18,9 @@ struct ViaMundo {
   static std::vector<Calle> Calles(std::span<const ViaMundo> vias);
 };
 
+// How high an authored world's boundary stops a car, whatever it shows (Edificio::alto_colision).
+constexpr float kAltoBorde = 25;  // m
+
 // An authored world's tables for the module builder, filled in by the world.
 struct TablasMundo {
   std::vector<Zona> terreno;
