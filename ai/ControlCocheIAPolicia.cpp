@@ -28,6 +28,9 @@ constexpr float kVelocidadParado = 0.3f;    // m/s
 constexpr float kVelocidadEnMarcha = 5.0f;  // m/s
 constexpr float kTiempoAtascado = 4.0f;     // s
 constexpr float kDistanciaLejosDelPlayer = 200.0f;  // m
+// Stuck nearer than that, the car has the player pinned (against a wall, say) or is pinned
+// itself: it lifts off this long, so that neither pushes the other for ever.
+constexpr float kTiempoSoltar = 3.0f;  // s
 
 float Plana(Vector3 a, Vector3 b) { return platform::math::Magnitude(Vector3(a.x - b.x, 0, a.z - b.z)); }
 
@@ -141,8 +144,12 @@ void ControlCocheIAPolicia::NavegacionCochePolicia() {
   if (velocidad_rigidbody < kVelocidadParado) tiempo_parado += platform::Time::FixedDeltaTime();
   if (velocidad_rigidbody > kVelocidadEnMarcha) {
     tiempo_parado = 0;
-  } else if (tiempo_parado > kTiempoAtascado && distancia_al_player > kDistanciaLejosDelPlayer) {
-    StartSequence(TeletransportarCercaPlayer());
+  } else if (tiempo_parado > kTiempoAtascado) {
+    if (distancia_al_player > kDistanciaLejosDelPlayer) {
+      StartSequence(TeletransportarCercaPlayer());
+    } else {
+      tiempo_soltando = kTiempoSoltar;
+    }
     tiempo_parado = 0;
   }
 
@@ -154,6 +161,11 @@ void ControlCocheIAPolicia::NavegacionCochePolicia() {
   } else {
     input_motor = 1;
     input_giro = kGiroDetras;
+  }
+
+  if (tiempo_soltando > 0) {
+    tiempo_soltando -= platform::Time::FixedDeltaTime();
+    input_motor = 0;
   }
 
   // Lost him: wait on the spot, throttle off, until the reappearance has been decided.

@@ -66,6 +66,7 @@ class ControlCocheIAPolicia : public platform::Component {
   bool rigidbody_desbloqueado = false;
   bool desatascando_vehiculo = false;
   float tiempo_parado = 0;  // s
+  float tiempo_soltando = 0;  // s still off the throttle after being stuck near the player
   float tiempo_desatascar = 0;
   float tiempo_ejecucion_bloque_codigo = 0;  // s
   platform::Vector3 posicion_relativa_a_objetivo{0};

@@ -144,6 +144,23 @@ struct CasoVista {
 
 // A police car that cannot see the player at the start has lost him on the spot: it waits
 // with the throttle off. One that sees him drives at him.
+// Held still near the player (here by a wall on layer 8, which hides nothing), the car
+// pushes for 4 s, lifts off for 3 so that a player it pins can get away, then pushes again.
+TEST_F(PistaPolicia, StuckNearThePlayerItLiftsOffAWhileAndThenPushesAgain) {
+  Cargar(Vector3(0, 0, 34), 0, Muro{8});
+  coche_->transform().SetPosition(Vector3(0, 0.5f, 27));
+  AbrirSalida();
+  Segundos(4);
+  EXPECT_GT(Par(), 0) << "pushing against the wall";
+  EXPECT_LT(policia_->velocidad_rigidbody, 0.3f);
+  Segundos(1);
+  EXPECT_EQ(Par(), 0) << "let go after 4 s stuck";
+  Segundos(2);
+  EXPECT_EQ(Par(), 0);
+  Segundos(1);
+  EXPECT_GT(Par(), 0) << "pushing again after 3 s";
+}
+
 TEST_F(PistaPolicia, OnlyAWallOnAnotherLayerThan8Or10HidesThePlayer) {
   const CasoVista casos[] = {{{}, true}, {Muro{0}, false}, {Muro{3}, false}, {Muro{8}, true}, {Muro{10}, true}};
   for (const CasoVista& caso : casos) {
