@@ -67,35 +67,29 @@ void ClasificacionCarrera::Medir(int coche, Vector3 posicion) {
   }
 }
 
-int ClasificacionCarrera::PosicionPlayer() const {
-  int posicion = 1;
-  for (size_t i = 0; i < rivales_.size(); ++i) {
-    const bool en_meta = rivales_[i].tiempo >= 0;
-    if (tiempo_player_ >= 0) {
-      posicion += en_meta && rivales_[i].tiempo <= tiempo_player_;
-    } else {
-      posicion += en_meta || avance_[i + 1].metros > avance_[0].metros;
-    }
-  }
-  return posicion;
+double ClasificacionCarrera::Tiempo(int coche) const {
+  return coche == 0 ? tiempo_player_ : rivales_[static_cast<size_t>(coche - 1)].tiempo;
+}
+
+bool ClasificacionCarrera::Delante(int a, int b) const {
+  const double ta = Tiempo(a), tb = Tiempo(b);
+  if (ta >= 0 && tb >= 0) return ta < tb || (ta == tb && a > b);
+  if (ta >= 0 || tb >= 0) return ta >= 0;
+  return avance_[static_cast<size_t>(a)].metros > avance_[static_cast<size_t>(b)].metros;
+}
+
+int ClasificacionCarrera::Puesto(int coche) const {
+  int puesto = 1;
+  for (int otro = 0; otro < kCoches; ++otro) puesto += otro != coche && Delante(otro, coche);
+  return puesto;
 }
 
 double ClasificacionCarrera::TiempoPrevisto(int coche) const {
-  const double tiempo = coche == 0 ? tiempo_player_ : rivales_[static_cast<size_t>(coche - 1)].tiempo;
+  const double tiempo = Tiempo(coche);
   if (tiempo >= 0) return tiempo;
   const double metros = avance_[static_cast<size_t>(coche)].metros;
   if (metros <= 0 || reloj_ <= 0) return -1;
   return reloj_ + std::max(LongitudRuta() - metros, 0.0) * reloj_ / metros;
-}
-
-int ClasificacionCarrera::Puesto(int coche) const {
-  const auto clave = [this](int c) {
-    const double t = TiempoPrevisto(c);
-    return t >= 0 ? t : std::numeric_limits<double>::max();
-  };
-  int puesto = 1;
-  for (int otro = 0; otro < kCoches; ++otro) puesto += otro != coche && clave(otro) < clave(coche);
-  return puesto;
 }
 
 // The cars are placed along the route from the first frame, the grid included; the clock

@@ -29,8 +29,8 @@ class ClasificacionCarrera : public platform::Component {
   const std::array<Rival, ConfiguradorPartida::kNumeroCochesIA>& Rivales() const { return rivales_; }
   // Seconds from the start to the player's finish; -1 until the player is home.
   double TiempoPlayer() const { return tiempo_player_; }
-  // 1 + the opponents home before the player or, while both race, further along the route.
-  int PosicionPlayer() const;
+  // The player's place: Puesto(0).
+  int PosicionPlayer() const { return Puesto(0); }
   // Metres along the route: the player (index 0) and opponent i at index i + 1.
   float Avance(int coche) const { return avance_[coche].metros; }
   // Metres along the AI route from its first waypoint to the final one; 0 without a route.
@@ -40,7 +40,9 @@ class ClasificacionCarrera : public platform::Component {
   // route, so a race that ends with the player's finish still orders every car; -1 for a car
   // that has not moved.
   double TiempoPrevisto(int coche) const;
-  // 1 + the cars whose finish comes before this one's (TiempoPrevisto).
+  // 1 + the cars ahead of this one: home before it (an opponent home in the same frame as
+  // the player is ahead of him), home while it still races, or, while both race, further
+  // along the route.
   int Puesto(int coche) const;
 
   void OnStart() override;
@@ -52,6 +54,8 @@ class ClasificacionCarrera : public platform::Component {
     float metros = 0;
   };
 
+  double Tiempo(int coche) const;  // its time once home, -1 before
+  bool Delante(int a, int b) const;
   void LeerRuta();
   void Medir(int coche, platform::Vector3 posicion);
 
