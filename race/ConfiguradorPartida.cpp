@@ -140,19 +140,19 @@ void ConfiguradorPartida::EstablecerEngineTorqueIA() {
   if (!script_parametros_coche) return;
   const float t = script_parametros_coche->GetEngineTorque(), d = script_parametros_coche->GetDivisorDrag();
   struct Potencia {
-    int indice;
     float desde, hasta, divisor_drag;  // torque drawn between the two, both included
   };
-  // In the order the draws are made.
-  const Potencia potencias[] = {
-      {3, t + 100, t + 200, d + 100},
-      {0, t + 50, t + 100, d + 50},
-      {1, t, t + 50, d + 25},
-      {2, t - 50, t, d},
+  // In kOrdenPotencia's order, which is the order the draws are made in.
+  const Potencia potencias[kNumeroCochesIA] = {
+      {t + 100, t + 200, d + 100},
+      {t + 50, t + 100, d + 50},
+      {t, t + 50, d + 25},
+      {t - 50, t, d},
   };
-  for (const Potencia& p : potencias) {
+  for (size_t k = 0; k < kOrdenPotencia.size(); ++k) {
+    const Potencia& p = potencias[k];
     const auto torque = static_cast<int>(platform::Random::Range(p.desde, p.hasta));
-    if (ControlCocheIA* driver = array_scripts_control_coches_ia[p.indice].get()) {
+    if (ControlCocheIA* driver = array_scripts_control_coches_ia[static_cast<size_t>(kOrdenPotencia[k])].get()) {
       driver->SetEngineTorque(torque);
       driver->SetDivisorDrag(static_cast<int>(p.divisor_drag));
     }

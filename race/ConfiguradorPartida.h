@@ -26,6 +26,9 @@ class ConfiguradorPartida : public platform::Component {
  public:
   static constexpr int kNumeroCochesIA = 4;
   static constexpr const char* kPlantillaCocheIA = "Coches_IA_Versus/Coche_IA_0";
+  // The opponents from the strongest to the weakest, which is also the order their power is
+  // drawn in; the start grid lines them up so, the strongest at the front.
+  static constexpr std::array<int, kNumeroCochesIA> kOrdenPotencia = {3, 0, 1, 2};
 
   platform::SceneObject* puntos_instanciar_coche = nullptr;  // "PuntoInstanciarPlayer"
   std::string prefab_coche_player;                           // resource path of the chosen car

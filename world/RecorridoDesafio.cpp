@@ -7,6 +7,7 @@
 #include "platform/scene/Objects.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
+#include "race/ConfiguradorPartida.h"
 #include "race/GestionCheckPoints.h"
 #include "state/VariablesGlobales.h"
 #include "world/RedMundo.h"
@@ -42,8 +43,10 @@ void RecorridoDesafio::OnCreate() {
 
 void RecorridoDesafio::ColocarSalida() const {
   Colocar(transform().Find("PuntoInstanciarPlayer"), recorrido_.salida);
-  for (size_t i = 0; i < recorrido_.parrilla_ia.size(); ++i) {
-    Colocar(transform().Find("PuntoInstanciarIA" + std::to_string(i)), recorrido_.parrilla_ia[i]);
+  // The grid by pace, as qualifying would set it: fewer opponents to pass for the stronger.
+  for (size_t hueco = 0; hueco < recorrido_.parrilla_ia.size() && hueco < ConfiguradorPartida::kOrdenPotencia.size(); ++hueco) {
+    const int i = ConfiguradorPartida::kOrdenPotencia[hueco];
+    Colocar(transform().Find("PuntoInstanciarIA" + std::to_string(i)), recorrido_.parrilla_ia[hueco]);
   }
 }
 

@@ -167,13 +167,13 @@ std::vector<float> Arcos(const Linea& linea, float inicio) {
   return arcos;
 }
 
-// The sharpest bend the course makes within kAproximacion ahead of `arco`, each bend
-// measured over kVentanaCurva from where it starts turning.
+// The sharpest bend the course makes from kSalidaCurva behind `arco` to kAproximacion ahead
+// of it, each bend measured over kVentanaCurva from where it starts turning.
 float CurvaDelante(const Linea& linea, float arco) {
   float grados = linea.Giro(arco, arco + RutaIA::kVentanaCurva);
   for (size_t i = 1; i + 1 < linea.Puntos(); ++i) {
     const float a = linea.ArcoDe(i);
-    if (a > arco && a <= arco + RutaIA::kAproximacion) {
+    if (a > arco - RutaIA::kSalidaCurva && a <= arco + RutaIA::kAproximacion) {
       grados = std::max(grados, linea.Giro(a, a + RutaIA::kVentanaCurva));
     }
   }

@@ -1,8 +1,8 @@
 // The route the AI cars drive in a race: points along the course's centre line from just
 // ahead of the start grid through every checkpoint to the finish. A car takes the next
 // point once it is 30 m from the one it aims at, so the points stand close (closer still
-// in bends, and on every turn), and those approaching a sharp bend are braking points,
-// the harder the sharper the bend. The same course always gives the same route.
+// in bends, and on every turn), and those approaching and in a sharp bend are braking
+// points, the harder the sharper the bend. The same course always gives the same route.
 #pragma once
 
 #include <optional>
@@ -29,6 +29,10 @@ class RutaIA {
   // Metres before a bend that its braking starts: a car coming off a long straight at full
   // speed needs about this long to get down to the bend (at 50 m it ran wide and turned back).
   static constexpr float kAproximacion = 120;
+  // Metres past a bend that its braking holds: a car aims at a point 30 m or more ahead, so
+  // with braking points only up to the bend it was back on the gas before turning in, and
+  // the stronger cars ran wide out of every right angle.
+  static constexpr float kSalidaCurva = 35;
 
   // Empty without a course, or when the course's nodes are not joined by roads of `red`.
   static std::vector<PuntoRutaIA> Trazar(const RedViaria& red, const Recorrido& recorrido);

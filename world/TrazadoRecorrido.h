@@ -22,7 +22,7 @@ struct PuntoRecorrido {
 
 struct Recorrido {
   PuntoRecorrido salida;                    // the player's start
-  std::vector<PuntoRecorrido> parrilla_ia;  // races: the start spots of AI cars 0..3
+  std::vector<PuntoRecorrido> parrilla_ia;  // races: the four grid spots ahead of the player, front first
   // The nodes passed in order: the start lies on the stretch from the first to the second,
   // the last checkpoint on the stretch from the last but one to the last.
   std::vector<int> nodos;

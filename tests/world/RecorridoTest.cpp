@@ -376,11 +376,13 @@ TEST_P(RecorridoTest, RacesLayTheAIRouteThroughEveryCheckpoint) {
     }
     const Trayecto t(ruta);
 
-    // The start: every AI car on its grid spot, in a lane and facing the way, its own lane
-    // of the first waypoint ahead of it.
-    for (int i = 0; i < 4; ++i) {
+    // The start: every AI car on its grid spot, the strongest at the front, in a lane and
+    // facing the way, its own lane of the first waypoint ahead of it.
+    const int por_ritmo[] = {3, 0, 1, 2};
+    for (size_t hueco = 0; hueco < 4; ++hueco) {
+      const int i = por_ritmo[hueco];
       const platform::Transform* punto = grupo->transform().Find("PuntoInstanciarIA" + std::to_string(i));
-      EXPECT_LT(glm::length(punto->Position() - r.parrilla_ia[i].posicion), 1e-3f);
+      EXPECT_LT(glm::length(punto->Position() - r.parrilla_ia[hueco].posicion), 1e-3f) << "car " << i;
       EXPECT_NEAR(glm::length(red.PuntoMasCercano(punto->Position()) - punto->Position()), TrazadoRecorrido::kCarril,
                   0.05f);
       const Vector3 objetivo = punto->InverseTransformPoint(ruta[0]->transform().TransformPoint({kCarrilesIA[i], 0, 0}));
@@ -424,14 +426,16 @@ TEST_P(RecorridoTest, RacesLayTheAIRouteThroughEveryCheckpoint) {
     }
 
     // Braking: a bend turning more than 60 degrees within 40 m is braked for at the waypoint
-    // where it starts or one or two before, hard for a right angle; nowhere is braking
-    // marked with less than 20 degrees of turn within the approach to a bend and the bend.
+    // where it starts or one or two before, hard for a right angle, and still at the one
+    // after it (a car aims 30 m ahead, so it would be on the gas before turning in); nowhere
+    // is braking marked with less than 20 degrees of turn from just behind the waypoint to
+    // the end of the approach to a bend and the bend.
     int frenadas = 0, curvas = 0;
     for (size_t k = 1; k + 1 < ruta.size(); ++k) {
       const bool frena = ruta[k]->waypoint_punto_frenada;
       frenadas += frena;
       if (frena) {
-        EXPECT_GE(t.Giro(t.arcos[k], t.arcos[k] + RutaIA::kAproximacion + RutaIA::kVentanaCurva), 20)
+        EXPECT_GE(t.Giro(t.arcos[k] - RutaIA::kSalidaCurva, t.arcos[k] + RutaIA::kAproximacion + RutaIA::kVentanaCurva), 20)
             << "braking on a straight at " << k;
       }
       if (t.giros[k] < 1 || t.Giro(t.arcos[k], t.arcos[k] + 40) <= 60 || t.giros[k - 1] >= 1) continue;
@@ -443,6 +447,7 @@ TEST_P(RecorridoTest, RacesLayTheAIRouteThroughEveryCheckpoint) {
         intensa = intensa || (ruta[j]->waypoint_punto_frenada && ruta[j]->tipo_frenada == TipoFrenada::intensa);
       }
       EXPECT_TRUE(frenada) << "no braking before the " << curva << " degree bend at " << k;
+      EXPECT_TRUE(ruta[k + 1]->waypoint_punto_frenada) << "back on the gas in the " << curva << " degree bend at " << k;
       if (curva >= 90) {
         EXPECT_TRUE(intensa) << "gentle braking for the " << curva << " degree bend at " << k;
       }
@@ -537,7 +542,9 @@ TEST(RecorridoDesafioTest, PlacesTheGroupBeforeItsCheckpointsAreBuilt) {
     if (!checkpoints) continue;
     for (size_t i = 0; i < r.parrilla_ia.size(); ++i) {
       const platform::Transform* ia = grupo->transform().Find("PuntoInstanciarIA" + std::to_string(i));
-      EXPECT_LT(glm::length(ia->Position() - r.parrilla_ia[i].posicion), 1e-3f);
+      EXPECT_TRUE(std::any_of(r.parrilla_ia.begin(), r.parrilla_ia.end(), [&](const PuntoRecorrido& p) {
+        return glm::length(ia->Position() - p.posicion) < 1e-3f;
+      })) << "AI " << i << " on a grid spot";
     }
     ASSERT_FALSE(r.checkpoints.empty());
     ASSERT_EQ(checkpoints->GetNumeroCheckPoints(), static_cast<int>(r.checkpoints.size()));
