@@ -9,10 +9,12 @@
 #include "ai/EfectosCocheIA.h"
 #include "ai/ParametrosCocheIA.h"
 #include "ai/Waypoint.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Objects.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
+#include "vehicle/Agua.h"
 #include "vehicle/SalidaCarrera.h"
 
 using platform::Vector3;
@@ -207,6 +209,15 @@ void ControlCocheIA::NavigateTowardsWaypoint() {
 void ControlCocheIA::Desatascar(Vector3 objetivo) {
   transform().SetPositionAndRotation(objetivo, active_waypoint->transform().Rotation());
   tiempo_parado = 0;
+}
+
+void ControlCocheIA::OnTriggerEnter(platform::Collider& other) {
+  if (!active_waypoint || !other.object().GetComponent<Agua>()) return;
+  Desatascar(GetCarrilWaypoint(carril));
+  if (rigidbody_car) {
+    rigidbody_car->SetVelocity(Vector3(0));
+    rigidbody_car->SetAngularVelocity(Vector3(0));
+  }
 }
 
 void ControlCocheIA::MejorarRendimientoJuego() {

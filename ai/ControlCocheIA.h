@@ -15,6 +15,7 @@
 #include "state/Tipos.h"
 
 namespace platform {
+class Collider;
 class RigidBody;
 class SceneObject;
 }  // namespace platform
@@ -100,6 +101,8 @@ class ControlCocheIA : public platform::Component {
   void OnStart() override;
   void OnUpdate() override;
   void OnPhysicsStep() override;
+  // A car that falls into water or off the world is put back on its lane, standing still.
+  void OnTriggerEnter(platform::Collider& other) override;
 
  private:
   // The one place that asks the race whether the cars may go.

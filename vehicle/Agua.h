@@ -1,4 +1,5 @@
-// A water volume: the player's car that falls in is put back at its last safe pose at once.
+// A water volume: the player's car that falls in is put back at its last safe pose at once
+// (an opponent puts itself back on its route).
 // Goes on a trigger collider's object.
 #pragma once
 

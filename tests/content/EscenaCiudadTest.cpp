@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/ControlCocheIA.h"
 #include "content/Content.h"
 #include "content/EscenaCiudad.h"
 #include "content/world/AmbienteMundos.h"
@@ -345,6 +346,22 @@ TEST_F(EscenaCiudadTest, ACarThrownOffTheMapComesBackOnItsSafePose) {
     EXPECT_LT(glm::distance(Vector3(p.x, 0, p.z), Vector3(segura.x, 0, segura.z)), 1.0f);
     EXPECT_NEAR(p.y, segura.y, 0.5f) << "on the ground again";
   }
+}
+
+// An opponent that falls off the world is put back on its route and races on.
+TEST_F(EscenaCiudadTest, AnOpponentThrownOffTheMapComesBackOnItsRoute) {
+  Cargar(kPartidas[9]);
+  Hasta(kSalida + 3);
+  SceneObject* coche = Objects::Find("PlayerIA_1");
+  ASSERT_NE(coche, nullptr);
+  const auto* driver = coche->GetComponent<ControlCocheIA>();
+  coche->transform().SetPosition(Vector3(0, 8, -(MundoIndustrial::kMitad + 30)));
+  coche->GetComponent<platform::RigidBody>()->SetVelocity(Vector3(0));
+  Hasta(kSalida + 7);
+  const Vector3 p = coche->transform().Position();
+  EXPECT_LT(std::max(std::fabs(p.x), std::fabs(p.z)), MundoIndustrial::kMitad) << "inside the world";
+  EXPECT_NEAR(p.y, 0, 1.0f) << "on the ground";
+  EXPECT_GT(driver->GetVelocidadRigidbody(), 10) << "racing again";
 }
 
 // Esc and the gamepad's Start hold the HUD's pause button; with the menu up, which hides
