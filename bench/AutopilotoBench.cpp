@@ -18,6 +18,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Log.h"
+#include "platform/scene/Random.h"
 #include "platform/store/Preferences.h"
 #include "race/GameLogic.h"
 #include "race/InformeCarrera.h"
@@ -67,6 +68,7 @@ void Preparar(const Desafio& c) {
   VariablesGlobalesCoches::tipo_clase_seleccionada = c.clase;
   VariablesGlobalesCoches::coche_seleccionado = 0;
   VariablesGlobales::desafio_activo = c.indice;
+  platform::Random::Seed(1);  // each row as `zorvek --seed 1` plays it, whatever ran before
 }
 
 void BM_AutopilotoDesafio(benchmark::State& state) {
