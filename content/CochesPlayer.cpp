@@ -15,6 +15,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sound/AudioSource.h"
+#include "state/PlantillasCochesPlayer.h"
 #include "state/PotenciasCoches.h"
 #include "vehicle/Colisionador.h"
 #include "vehicle/ControlCochePlayer.h"
@@ -333,10 +334,6 @@ SceneObject* ConstruirEfectos(Scene& scene) {
   return efectos;
 }
 
-std::string Ruta(const Carroceria& c) {
-  return "Coches_Player/Clase_" + std::to_string(c.clase) + "/Coche_Player_" + std::to_string(c.coche);
-}
-
 }  // namespace
 
 void CochesPlayer::Registrar() {
@@ -345,7 +342,8 @@ void CochesPlayer::Registrar() {
     const Carroceria& c = kCarrocerias[i];
     const Reglaje& r = kReglajes[i];
     const PotenciaCoche& potencia = PotenciasCoches::tabla[i];
-    platform::Resources::RegisterTemplate(Ruta(c),
-                                          [&c, &r, &potencia](Scene& scene) { return ConstruirCoche(scene, c, r, potencia); });
+    platform::Resources::RegisterTemplate(
+        PlantillasCochesPlayer::Ruta(c.clase, c.coche),
+        [&c, &r, &potencia](Scene& scene) { return ConstruirCoche(scene, c, r, potencia); });
   }
 }

@@ -12,6 +12,7 @@
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneObject.h"
 #include "state/CatalogoDesafios.h"
+#include "state/PlantillasCochesPlayer.h"
 #include "state/PotenciasCoches.h"
 #include "state/VariablesGlobales.h"
 #include "state/VariablesGlobalesCoches.h"
@@ -108,12 +109,7 @@ void ConfiguradorPartida::CrearCochesIA() {
   EstablecerMaterialesIA();
 }
 
-void ConfiguradorPartida::EstablecerCoche() {
-  const int32_t clase = VariablesGlobalesCoches::IndiceClase(VariablesGlobalesCoches::tipo_clase_seleccionada);
-  const int32_t coche = VariablesGlobalesCoches::coche_seleccionado;
-  if (coche < 0 || coche >= VariablesGlobalesCoches::GetNumeroCochesClase(clase)) return;
-  prefab_coche_player = "Coches_Player/Clase_" + std::to_string(clase) + "/Coche_Player_" + std::to_string(coche);
-}
+void ConfiguradorPartida::EstablecerCoche() { PlantillasCochesPlayer::ElegirSeleccionada(prefab_coche_player); }
 
 void ConfiguradorPartida::EstablecerPotenciaCochePlayer() {
   if (!script_parametros_coche) return;
