@@ -18,6 +18,7 @@
 #include "platform/scene/Log.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Scenes.h"
+#include "platform/store/DataDirectory.h"
 #include "platform/store/Preferences.h"
 #include "state/CamposGlobales.h"
 
@@ -107,6 +108,7 @@ void GameRunner::FeedTouches(double now) {
 }
 
 void GameRunner::StartGame(platform::Engine& engine) {
+  platform::DataDirectory::Set(options_.data_dir);
   platform::Preferences::Install(platform::PreferencesStore::Open(options_.data_dir));
   platform::Input::Reset();
   if (options_.autopilot) autopiloto_.emplace();

@@ -80,7 +80,10 @@ bool Engine::LoadScene(const std::string& name) {
     Log::Line("Unknown scene \"" + name + "\"");
     return false;
   }
-  scene_->Load(name, *build);
+  scene_->Load(name, [build](Scene& scene) {
+    (*build)(scene);
+    Scenes::BuildEveryScene(scene);
+  });
   Preferences::Get().Checkpoint();
   auto listeners = loaded_listeners_;
   for (auto& [id, listener] : listeners) listener(name);

@@ -11,6 +11,7 @@ namespace {
 
 struct Registry {
   std::map<std::string, Scenes::Builder> builders;
+  std::map<std::string, Scenes::Builder> every_scene;
   std::string first;
 };
 
@@ -39,6 +40,19 @@ std::vector<std::string> Scenes::Names() {
 
 void Scenes::SetFirst(const std::string& name) { TheRegistry().first = name; }
 const std::string& Scenes::First() { return TheRegistry().first; }
+
+void Scenes::RegisterForEveryScene(const std::string& name, Builder build) {
+  auto& every_scene = TheRegistry().every_scene;
+  if (build) {
+    every_scene[name] = std::move(build);
+  } else {
+    every_scene.erase(name);
+  }
+}
+
+void Scenes::BuildEveryScene(Scene& scene) {
+  for (const auto& [name, build] : TheRegistry().every_scene) build(scene);
+}
 
 void Scenes::Load(const std::string& name) { Engine::Current().RequestLoad(name); }
 

@@ -21,6 +21,12 @@ class Scenes {
   static void SetFirst(const std::string& name);
   static const std::string& First();
 
+  // What every scene has besides its own objects, built after them (in name order): a
+  // service the game wants on any screen. Registering a name again replaces its builder;
+  // an empty builder takes the name off.
+  static void RegisterForEveryScene(const std::string& name, Builder build);
+  static void BuildEveryScene(Scene& scene);
+
   // Loads `name` at the end of the current frame.
   static void Load(const std::string& name);
   // The name of the loaded scene.

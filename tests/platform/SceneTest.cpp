@@ -241,6 +241,25 @@ TEST_F(SceneTest, SceneLoadsReplaceAllButSurvivorsAtTheEndOfTheFrame) {
   EXPECT_FALSE(engine.LoadScene("PRUEBA_NINGUNA"));
 }
 
+TEST_F(SceneTest, WhatEverySceneHasIsBuiltAfterEachScenesOwnObjects) {
+  Scenes::Register("PRUEBA_A", [this](Scene& s) { s.CreateObject("DeA")->AddComponent<Journal>(&log, "a"); });
+  Scenes::Register("PRUEBA_B", [](Scene& s) { s.CreateObject("DeB"); });
+  Scenes::RegisterForEveryScene("PRUEBA_COMUN", [this](Scene& s) {
+    s.CreateObject("Comun")->AddComponent<Journal>(&log, "comun");
+  });
+  ASSERT_TRUE(engine.LoadScene("PRUEBA_A"));
+  EXPECT_EQ(log, (std::vector<std::string>{"a:create", "a:enable", "comun:create", "comun:enable"}));
+  // Registered again, it is built once, as it now is.
+  Scenes::RegisterForEveryScene("PRUEBA_COMUN", [](Scene& s) { s.CreateObject("Comun2"); });
+  ASSERT_TRUE(engine.LoadScene("PRUEBA_B"));
+  EXPECT_NE(Objects::Find("DeB"), nullptr);
+  EXPECT_EQ(Objects::Find("Comun"), nullptr);
+  EXPECT_NE(Objects::Find("Comun2"), nullptr);
+  Scenes::RegisterForEveryScene("PRUEBA_COMUN", nullptr);
+  ASSERT_TRUE(engine.LoadScene("PRUEBA_A"));
+  EXPECT_EQ(Objects::Find("Comun2"), nullptr);
+}
+
 TEST_F(SceneTest, MessagesReachRegisteredHandlersByName) {
   SceneObject* o = engine.scene().CreateObject("GestionadorRecompensaVideo");
   auto* c = o->AddComponent<Counter>();
