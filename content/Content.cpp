@@ -5,6 +5,7 @@
 #include "content/CochesPlayer.h"
 #include "content/CochesTrafico.h"
 #include "content/EscenaAvisoCookies.h"
+#include "content/EscenaCapturas.h"
 #include "content/EscenaCiudad.h"
 #include "content/EscenaIdioma.h"
 #include "content/EscenaIntermediaIntersticial.h"
@@ -47,5 +48,6 @@ void RegisterContent() {
   RegistrarEscenaIdioma();
   RegistrarEscenaSeleccionCoche();
   RegistrarEscenaSeleccionEscenarioLibre();
+  RegistrarEscenaCapturas();
   platform::Scenes::SetFirst(Escenas::aviso_cookies);
 }

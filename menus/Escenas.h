@@ -16,4 +16,5 @@ struct Escenas {
   static constexpr const char* resultado_partida = "ESCENA_RESULTADO_PARTIDA";
   static constexpr const char* introducir_nombre_sesion = "ESCENA_INTRODUCIR_NOMBRE_SESION";
   static constexpr const char* logros_y_estadisticas = "ESCENA_LOGROS_Y_ESTADISTICAS";
+  static constexpr const char* capturas = "ESCENA_CAPTURAS";  // the showcase: opened directly, no scene loads it
 };
