@@ -23,6 +23,9 @@
 #include "content/sounds/Sounds.h"
 #include "content/world/MundoGenerado.h"
 #include "menus/Escenas.h"
+#include "menus/TakeScreenshot.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 
 void RegisterContent() {
@@ -49,5 +52,9 @@ void RegisterContent() {
   RegistrarEscenaSeleccionCoche();
   RegistrarEscenaSeleccionEscenarioLibre();
   RegistrarEscenaCapturas();
+  // The capture key works on every screen of the game.
+  platform::Scenes::RegisterForEveryScene("TakeScreenshot", [](platform::Scene& scene) {
+    scene.CreateObject("TakeScreenshot")->AddComponent<TakeScreenshot>();
+  });
   platform::Scenes::SetFirst(Escenas::aviso_cookies);
 }

@@ -16,9 +16,9 @@
 #include "content/ModelosCoches.h"
 #include "platform/input/Screen.h"
 #include "platform/overlay/ScreenImage.h"
-#include "platform/render/PngFile.h"
 #include "platform/render/TextureImage.h"
 #include "platform/scene/Engine.h"
+#include "tests/art/Captura.h"
 #include "vehicle/Controles.h"
 
 namespace fs = std::filesystem;
@@ -29,17 +29,6 @@ using platform::ScreenImage;
 namespace {
 
 constexpr int kAncho = 1280, kAlto = 720;
-
-struct Captura {
-  int w = 0, h = 0;
-  std::vector<uint8_t> rgba;
-  // x from the left, y from the bottom (the overlay's frame).
-  Color Pixel(float x, float y_abajo) const {
-    const int px = static_cast<int>(x), py = h - 1 - static_cast<int>(y_abajo);
-    const uint8_t* p = &rgba[(static_cast<size_t>(py) * w + px) * 4];
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
-  }
-};
 
 float Brillo(Color c) { return (c.r + c.g + c.b) / 3; }
 
@@ -61,10 +50,7 @@ Captura Jugar(const std::string& nombre, const std::string& opciones) {
                             dir.string() + " --screenshot " + foto.string() + " " + opciones + " >/dev/null 2>&1";
   const int estado = std::system(orden.c_str());
   EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << orden;
-  Captura c;
-  std::string error;
-  EXPECT_TRUE(platform::PngFile::Read(foto.string(), c.w, c.h, c.rgba, error)) << error;
-  return c;
+  return Captura::Leer(foto);
 }
 
 // The layout the game computes for this screen, from the game's own HUD and placement code.
