@@ -62,9 +62,9 @@ constexpr float kAnchoCanto = 0.05f;
 // A soft dark patch on the turntable, its long side along the car.
 constexpr Vector2 kSombra{3.0f, 5.8f};
 
-// Front three quarters: the car turned to show its nose and its left side.
+// Front three quarters: the car turned to show its nose and its right side.
 constexpr float kRumboCoche = 145;  // degrees
-const Vector3 kLuz{50, 25, 0};      // from above, ahead and to the left of the camera
+const Vector3 kLuz{50, 25, 0};      // from above, behind the camera and to its left
 
 const Vector3 kCamara{0, 1.9f, -10.5f};
 const Vector3 kMiraCamara{0, 0.8f, 0};
