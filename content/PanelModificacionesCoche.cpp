@@ -72,17 +72,19 @@ ScreenImage* CrearParte(Scene& scene, em::Menu& menu, SceneObject* padre, const 
   return boton;
 }
 
-// The swatches in rows under `arriba`, each under its frame, which is its touch area.
-void CrearPaleta(Scene& scene, SceneObject* padre, LogicaModificacionesCoche& l, ModificacionesEsteticasCoche& pintor,
-                 float arriba) {
+// The swatches in rows under `arriba`, each under its frame, which is its touch area; the
+// keyboard's highlight steps over the swatches, since the frames mostly hide.
+void CrearPaleta(Scene& scene, em::Menu& menu, SceneObject* padre, LogicaModificacionesCoche& l,
+                 ModificacionesEsteticasCoche& pintor, float arriba) {
   const size_t colores = PinturaCoches::Paleta().size();
   for (size_t i = 0; i < colores; ++i) {
     const float fila = static_cast<float>(i / kMuestrasPorFila), columna = static_cast<float>(i % kMuestrasPorFila);
     const std::string nombre = "MuestraColor_" + std::to_string(i);
     Imagen d{nombre.c_str(), kXMuestras + columna * kPasoMuestra, 0, kLadoMuestra, kLadoMuestra, kP, Borde::derecho};
     d.y = FraccionAlto(arriba - Sitio(d, false).height - fila * Px(kPasoMuestra));
-    pintor.array_guitextures_seleccion_colores.push_back(
-        maqueta::CrearImagen(scene, padre, d, TexturasMenu::Get().muestra_color));
+    ScreenImage* muestra = maqueta::CrearImagen(scene, padre, d, TexturasMenu::Get().muestra_color);
+    em::Navegable(menu, muestra);
+    pintor.array_guitextures_seleccion_colores.push_back(muestra);
     l.array_bordes_seleccion_colores.push_back(
         Marco(scene, padre, "BordeSeleccionColor_" + std::to_string(i), Sitio(d, false), kMarcoMuestra));
   }
@@ -117,7 +119,7 @@ LogicaModificacionesCoche* PanelModificacionesCoche::Crear(Scene& scene, em::Men
   l->boton_modificar_llantas = CrearParte(scene, menu, p, "BotonModificarLlantas", "BordeSeleccionLlantas", kXLlantas,
                                           partes, t.icono_llanta, l->array_bordes_seleccion_partes_coche[1]);
   const float pie_partes = partes - Sitio({"", kXCarroceria, 0, kAnchoParte, kAltoParte, kP, Borde::derecho}, true).height;
-  CrearPaleta(scene, p, *l, pintor, pie_partes - Px(kHuecoMuestras));
+  CrearPaleta(scene, menu, p, *l, pintor, pie_partes - Px(kHuecoMuestras));
   const float pie_neumaticos = abajo + Px(kPieNeumaticos);
   l->boton_cambiar_textura_neumatico_0 = CrearNeumatico(scene, menu, p, 0, pie_neumaticos);
   l->boton_cambiar_textura_neumatico_1 = CrearNeumatico(scene, menu, p, 1, pie_neumaticos);

@@ -6,15 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "content/Content.h"
 #include "content/ModelosCoches.h"
 #include "content/PinturaCoches.h"
+#include "content/TeclasMenus.h"
 #include "menus/EscenaSeleccionCoche.h"
 #include "menus/Escenas.h"
+#include "menus/NavegacionMenu.h"
+#include "platform/input/HeldInputs.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Objects.h"
+#include "platform/input/Screen.h"
 #include "platform/store/Preferences.h"
 #include "state/PotenciasCoches.h"
 #include "state/VariablesGlobales.h"
@@ -191,6 +197,28 @@ TEST_F(TallerYPinturaTest, PaintIsStoredPerCarAtOnceAndWornByTheCarOnShow) {
             ModelosCoches::TexturasNeumaticos(true)[1]);
 }
 
+// On the desktop the keyboard's highlight reaches the swatches, whose frames mostly hide,
+// and Enter paints with the one highlighted.
+TEST_F(TallerYPinturaTest, TheKeyboardPaintsWithTheSwatchItHighlights) {
+  Abrir();
+  Tocar("BotonModificacionesCoche");
+  NavegacionMenu* navegacion = NavegacionMenu::DeLaEscena();
+  ASSERT_NE(navegacion, nullptr);
+  const OverlayElement* muestra = ImagenDe("MuestraColor_6");
+  for (int paso = 0; paso < 100 && navegacion->Resaltado() != muestra; ++paso) navegacion->Mover(1);
+  ASSERT_EQ(navegacion->Resaltado(), muestra);
+  TeclasMenus teclas;
+  HeldInputs entradas;
+  for (const bool abajo : {true, false}) {
+    abajo ? entradas.Press("return") : entradas.Release("return");
+    teclas.Actualizar(entradas);
+    entradas.EndFrame();
+    Frames(1);
+  }
+  EXPECT_EQ(VGC::GetIndiceColorCarroceriaCoche(1, 0), 6);
+  EXPECT_TRUE(Enmarcado("BordeSeleccionColor_6"));
+}
+
 // The race car is the one painted and upgraded in the garage: its materials carry the
 // paint and its set-up adds the levels bought to its drag divisor.
 TEST_F(TallerYPinturaTest, TheRaceCarWearsThePaintAndTakesTheUpgradesBoughtInTheGarage) {
@@ -222,6 +250,43 @@ TEST_F(TallerYPinturaTest, TheRaceCarWearsThePaintAndTakesTheUpgradesBoughtInThe
   EXPECT_EQ(MaterialDe(*coche, "Caras")->GetColor(), Paleta(1));
   EXPECT_EQ(MaterialDe(*coche, "Banda")->GetTexture(), ModelosCoches::TexturasNeumaticos(false)[1]);
   EXPECT_FLOAT_EQ(coche->GetComponent<ParametrosCoche>()->GetDivisorDrag(), PotenciasCoches::tabla[0].divisor_drag + 2);
+}
+
+// On every screen shape each panel's pieces stay on the panel, the buttons and swatch
+// frames apart from one another and from the way back.
+TEST_F(TallerYPinturaTest, TheWorkshopAndThePaintPanelKeepTheirPiecesApartOnEveryScreen) {
+  std::vector<std::string> mejoras = {"BotonComprarMejora_0", "PanelCentralMejoras"};
+  for (int m = 0; m < 4; ++m) mejoras.push_back(Mejora("BotonActivarPanelMejora_", m));
+  std::vector<std::string> pintura = {"BotonModificarCarroceria", "BotonModificarLlantas",
+                                      "BotonCambiarTexturaNeumatico_0", "BotonCambiarTexturaNeumatico_1"};
+  for (size_t i = 0; i < PinturaCoches::Paleta().size(); ++i) pintura.push_back("BordeSeleccionColor_" + std::to_string(i));
+  for (const PantallaMenu& p : kPantallasMenu) {
+    SCOPED_TRACE(p.nombre);
+    Screen::SetSize(p.w, p.h);
+    Preferences::Install(PreferencesStore::InMemory());
+    Abrir();
+    for (const auto& [boton, panel, piezas] : {std::tuple{"BotonUpgradeCar", "PanelMejoras", &mejoras},
+                                               std::tuple{"BotonModificacionesCoche", "PanelModificaciones", &pintura}}) {
+      Tocar(boton);
+      std::vector<std::string> todas = *piezas;
+      todas.emplace_back("BotonAtrasPanel");
+      for (size_t i = 0; i < todas.size(); ++i) {
+        EXPECT_TRUE(Dentro(Sitio(todas[i]), Sitio(panel))) << todas[i];
+        for (size_t k = 0; k < i; ++k) {
+          const bool central = todas[i] == "PanelCentralMejoras" || todas[k] == "PanelCentralMejoras";
+          const bool comprar = todas[i].starts_with("BotonComprar") || todas[k].starts_with("BotonComprar");
+          if (central && comprar) continue;  // the buy button stands on the central panel
+          EXPECT_FALSE(Solapan(Sitio(todas[i]), Sitio(todas[k]))) << todas[i] << " / " << todas[k];
+        }
+      }
+      for (int m = 0; m < 4 && piezas == &mejoras; ++m) {
+        EXPECT_TRUE(Dentro(Sitio(Mejora("TextoNivelMejora_", m)), Sitio(Mejora("BotonActivarPanelMejora_", m))));
+        EXPECT_TRUE(Dentro(Sitio(Mejora("TextoNombreMejora_", m)), Sitio(Mejora("BotonActivarPanelMejora_", m))));
+      }
+      VerificarEnPantalla(p);
+      Tocar("BotonAtrasPanel");
+    }
+  }
 }
 
 }  // namespace
