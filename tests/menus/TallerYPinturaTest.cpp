@@ -289,4 +289,20 @@ TEST_F(TallerYPinturaTest, TheWorkshopAndThePaintPanelKeepTheirPiecesApartOnEver
   }
 }
 
+// A race started before the garage ever stored its palette finds no colours behind the
+// stored indices: the car keeps the paint it has instead of turning transparent black.
+TEST_F(TallerYPinturaTest, ARaceBeforeThePaletteIsStoredKeepsTheCarsPaint) {
+  const MaterialesCoche materiales = ModelosCoches::Materiales(1, 3);
+  const Color fabrica = ModelosCoches::Pintura(1, 3);
+  materiales.carroceria->SetColor(fabrica);
+  VG::tipo_modo_desafio = TipoModoDesafio::libre;
+  VGC::tipo_clase_seleccionada = TipoClase::uno;
+  VGC::coche_seleccionado = 3;
+  ASSERT_TRUE(engine.LoadScene("ESCENA_CIUDAD"));
+  Frames(2);
+  const SceneObject* coche = Objects::FindWithTag("Player");
+  ASSERT_NE(coche, nullptr);
+  EXPECT_EQ(MaterialDe(*coche, "Carroceria")->GetColor(), fabrica);
+}
+
 }  // namespace
