@@ -157,7 +157,8 @@ SceneObject* Modelos(Scene& scene, SceneObject* coche, const char* nombre, const
   return juego;
 }
 
-void LlantaDetallada(Scene& scene, SceneObject* giro) { ModelosCoches::Rueda(scene, giro, kMedidas); }
+// The AI cars borrow a player car's shape, not its paint.
+void LlantaDetallada(Scene& scene, SceneObject* giro) { ModelosCoches::Rueda(scene, giro, kMedidas, false); }
 
 // A plain dark drum: what a wheel looks like from beyond 30 m.
 void LlantaSimple(Scene& scene, SceneObject* giro) {

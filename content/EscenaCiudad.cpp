@@ -11,6 +11,7 @@
 #include "content/CochePolicia.h"
 #include "content/HUDCarrera.h"
 #include "content/HUDControlesCoche.h"
+#include "content/PinturaCoches.h"
 #include "content/sounds/Sounds.h"
 #include "content/world/AmbienteMundos.h"
 #include "content/world/MundoAeropuerto.h"
@@ -222,6 +223,7 @@ void Construir(Scene& scene) {
   // The checkpoint indicator is already up when the course builds its gates.
   CrearEntorno(scene, mundo, industrial, aeropuerto, puerto, game_logic, hud);
   scene.CreateObject("ConfiguradorPartida")->AddComponent<ConfiguradorPartida>();
+  PinturaCoches::Crear(scene, false);
 }
 
 }  // namespace

@@ -5,10 +5,16 @@
 
 #include "content/EscenaMenu.h"
 #include "content/ExposicionCoche.h"
+#include "content/PanelMejorasCoche.h"
+#include "content/PanelModificacionesCoche.h"
+#include "content/PinturaCoches.h"
 #include "content/TexturasMenu.h"
 #include "hud/BarrasEstadoCoche.h"
 #include "hud/PosicionadorBarrasEstadoCoche.h"
 #include "menus/EscenaSeleccionCoche.h"
+#include "menus/LogicaModificacionesCoche.h"
+#include "menus/LogicaPanelMejorasCoche.h"
+#include "menus/ModificacionesEsteticasCoche.h"
 #include "menus/Escenas.h"
 #include "platform/overlay/ScreenImage.h"
 #include "platform/overlay/ScreenText.h"
@@ -138,9 +144,10 @@ float FraccionAlto(float pixeles) { return pixeles / maqueta::Alto(); }
 SceneObject* Grupo(Scene& scene, SceneObject* padre, const char* nombre) { return scene.CreateObject(nombre, padre); }
 
 // The status panel, its layout (after the bar backgrounds it moves, before the bars that
-// sit on them) and the script that grows the bars.
+// sit on them) and the script that grows the bars. The car panel's labels are the screen
+// texts' (`textos`); the upgrade panel's copy, without them, is labelled once.
 BarrasEstadoCoche* CrearPanelEstado(Scene& scene, SceneObject* padre, ScreenImage* barra_superior,
-                                    TextoEscenaSeleccionCoche& textos) {
+                                    TextoEscenaSeleccionCoche* textos) {
   const TexturasMenu& t = TexturasMenu::Get();
   ScreenImage* panel = maqueta::CrearImagen(scene, padre, kPanelEstado, t.panel);
   SceneObject* p = &panel->object();
@@ -162,8 +169,14 @@ BarrasEstadoCoche* CrearPanelEstado(Scene& scene, SceneObject* padre, ScreenImag
   std::array<ScreenImage**, 4> mejoras = {&barras->barra_velocidad_maxima_coche_mejora,
                                           &barras->barra_aceleracion_coche_mejora, &barras->barra_agarre_coche_mejora,
                                           &barras->barra_nitro_coche_mejora};
-  std::array<ScreenText**, 4> etiquetas = {&textos.guitext_velocidad_maxima, &textos.guitext_aceleracion,
-                                           &textos.guitext_agarre, &textos.guitext_nitro};
+  std::array<ScreenText*, 4> propias{};
+  std::array<ScreenText**, 4> etiquetas = {&propias[0], &propias[1], &propias[2], &propias[3]};
+  if (textos) {
+    etiquetas = {&textos->guitext_velocidad_maxima, &textos->guitext_aceleracion, &textos->guitext_agarre,
+                 &textos->guitext_nitro};
+  }
+  const std::array<const std::string*, 4> nombres = {&TextoJuego::velocidad_maxima, &TextoJuego::aceleracion,
+                                                     &TextoJuego::agarre, &TextoJuego::nitro};
   for (size_t i = 0; i < fondos.size(); ++i) {
     const FilaEstado& f = kFilas[i];
     const Imagen mejora{f.mejora, kXBarra, 0, kAnchoFondoBarra, kAltoBarra, kP + 2, Borde::izquierdo};
@@ -173,7 +186,8 @@ BarrasEstadoCoche* CrearPanelEstado(Scene& scene, SceneObject* padre, ScreenImag
     *bases[i] = maqueta::SobreFondo(maqueta::CrearImagen(scene, p, base, t.barra_base), fondos[i]);
     (*bases[i])->color = kTonoBarraBase;
     const Texto etiqueta{f.etiqueta, kXEtiqueta, 0, kFuenteEstado, TextAnchor::middle_left, kP + 1, Borde::izquierdo};
-    *etiquetas[i] = maqueta::SobreFondo(em::CrearTexto(scene, p, etiqueta, "", em::kGris), fondos[i]);
+    *etiquetas[i] =
+        maqueta::SobreFondo(em::CrearTexto(scene, p, etiqueta, textos ? "" : *nombres[i], em::kGris), fondos[i]);
     const Texto lectura{f.lectura, kXLectura, 0, kFuenteEstado, TextAnchor::middle_right, kP + 1, Borde::izquierdo};
     barras->array_guitex_hud_numerico_barras_estado[i] =
         maqueta::SobreFondo(em::CrearTexto(scene, p, lectura, "", em::kBlanco), fondos[i]);
@@ -203,9 +217,12 @@ ScreenImage* CrearPanel(Scene& scene, SceneObject* padre, const Panel& d, const 
   return panel;
 }
 
+float PieAtrasPanel() { return kYInferior * maqueta::Alto() + kMargenPanel * AltoBoton(kBotonAtrasPanel); }
+float TopeAtrasPanel() { return PieAtrasPanel() + AltoBoton(kBotonAtrasPanel); }
+
 ScreenImage* CrearAtrasPanel(Scene& scene, em::Menu& menu) {
   Imagen d = kBotonAtrasPanel;
-  d.y = kYInferior + FraccionAlto(kMargenPanel * AltoBoton(d));
+  d.y = FraccionAlto(PieAtrasPanel());
   return em::CrearBoton(scene, menu, menu.raiz, d, TexturasMenu::Get().icono_atras).imagen;
 }
 
@@ -220,7 +237,7 @@ void CrearPanelPrincipal(Scene& scene, em::Menu& menu, EscenaSeleccionCoche& e, 
                          ScreenImage* barra_superior) {
   const TexturasMenu& t = TexturasMenu::Get();
   e.gui_principal = Grupo(scene, menu.raiz, "PanelPrincipal");
-  e.script_barras_estado_coche_principal = CrearPanelEstado(scene, e.gui_principal, barra_superior, textos);
+  e.script_barras_estado_coche_principal = CrearPanelEstado(scene, e.gui_principal, barra_superior, &textos);
   e.HUD_jugar = Grupo(scene, e.gui_principal, "HUDJugar");
   const em::Boton iniciar =
       em::CrearBoton(scene, menu, e.HUD_jugar, kBotonIniciar, t.boton, TextoJuego::boton_continuar);
@@ -259,6 +276,34 @@ void CrearPanelPrincipal(Scene& scene, em::Menu& menu, EscenaSeleccionCoche& e, 
   }
 }
 
+// The upgrade panel: the car's status bars as on the car panel, and the workshop.
+void CrearPanelMejoras(Scene& scene, em::Menu& menu, EscenaSeleccionCoche& e, TextoEscenaSeleccionCoche& textos,
+                       ScreenImage* barra_superior) {
+  ScreenImage* panel = CrearPanel(scene, menu.raiz, kPanelMejoras, TextoJuego::boton_mejoras);
+  e.gui_mejoras = &panel->object();
+  e.script_barras_estado_coche_panel_mejoras = CrearPanelEstado(scene, e.gui_mejoras, barra_superior, nullptr);
+  const float abajo = kYInferior * maqueta::Alto();
+  LogicaPanelMejorasCoche* l =
+      PanelMejorasCoche::Crear(scene, menu, panel, abajo + Alto(kPanelMejoras.fondo), TopeAtrasPanel(), textos);
+  l->script_logica_escena_seleccion_coche = &e;
+  l->script_barras_estado_coche_principal = e.script_barras_estado_coche_principal;
+  l->script_barras_estado_coche_panel_mejoras = e.script_barras_estado_coche_panel_mejoras;
+  e.script_logica_panel_mejora = l;
+}
+
+// The paint panel and the painter, which keeps the palette.
+void CrearPanelModificaciones(Scene& scene, em::Menu& menu, EscenaSeleccionCoche& e) {
+  ScreenImage* panel = CrearPanel(scene, menu.raiz, kPanelModificaciones, TextoJuego::boton_modificaciones);
+  e.gui_modificaciones = &panel->object();
+  ModificacionesEsteticasCoche* pintor = PinturaCoches::Crear(scene, true);
+  pintor->script_escena_seleccion_coche = &e;
+  const float abajo = kYInferior * maqueta::Alto();
+  LogicaModificacionesCoche* l = PanelModificacionesCoche::Crear(
+      scene, menu, panel, abajo + Alto(kPanelModificaciones.fondo), abajo, *pintor);
+  l->script_escena_seleccion_coche = &e;
+  e.script_logica_modificaciones_coche = l;
+}
+
 void Construir(Scene& scene) {
   em::Menu menu = em::CrearBase(scene, false);
   const ExposicionCoche sala = ExposicionCoche::Crear(scene, *menu.camara);
@@ -274,9 +319,8 @@ void Construir(Scene& scene) {
   e->script_barra_superior = barra.hud;
   e->boton_atras_panel = CrearAtrasPanel(scene, menu);
   CrearPanelPrincipal(scene, menu, *e, *textos, barra.fondo);
-  e->gui_mejoras = &CrearPanel(scene, menu.raiz, kPanelMejoras, TextoJuego::boton_mejoras)->object();
-  e->gui_modificaciones =
-      &CrearPanel(scene, menu.raiz, kPanelModificaciones, TextoJuego::boton_modificaciones)->object();
+  CrearPanelMejoras(scene, menu, *e, *textos, barra.fondo);
+  CrearPanelModificaciones(scene, menu, *e);
   e->array_modelos_coches_clase_1 = sala.modelos[0];
   e->array_modelos_coches_clase_2 = sala.modelos[1];
   e->array_modelos_coches_clase_3 = sala.modelos[2];

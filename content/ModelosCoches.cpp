@@ -1,6 +1,7 @@
 #include "content/ModelosCoches.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextureImage.h"
+#include "platform/scene/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 
@@ -192,53 +194,97 @@ void Todoterreno(Piezas& p, const MedidasCoche& m, const Estilo& e) {
   p.moldura.Append(*MeshBuilder::Cylinder(rueda * 0.55f, 0.02f, 16), En({0, y, -m.largo / 2 - 0.25f}, {90, 0, 0}), e.pintura);
 }
 
-// Tread pictures: u runs round the tyre, v across it. Road tyres have four fine
-// circumferential grooves and thin sipes; off-road tyres chunky staggered blocks.
-std::shared_ptr<platform::TextureImage> Dibujo(bool todoterreno) {
-  constexpr int kAncho = 512, kAlto = 32;
-  auto img = std::make_shared<platform::TextureImage>(kAncho, kAlto, Color{0.13f, 0.13f, 0.13f, 1});
-  const Color surco{0.03f, 0.03f, 0.03f, 1};
-  for (int y = 0; y < kAlto; ++y) {
-    for (int x = 0; x < kAncho; ++x) {
-      bool hueco;
-      if (todoterreno) {
-        const int fila = y / 8, bloque = (x + (fila % 2) * 10) % 20;
-        hueco = bloque < 6 || y % 8 < 2;
-      } else {
-        hueco = y % 8 == 0 || (x % 8 == 0 && y % 8 != 4);
-      }
-      if (hueco) img->SetPixel(x, y, surco);
-    }
-  }
-  img->Changed();
-  return img;
+// Tread pictures, 512 × 32 pixels: u runs round the tyre, v across it.
+constexpr int kAnchoBanda = 512, kAltoBanda = 32;
+constexpr Color kGoma{0.13f, 0.13f, 0.13f, 1};
+constexpr Color kSurco{0.03f, 0.03f, 0.03f, 1};
+constexpr Color kLineaDeportiva{0.75f, 0.06f, 0.05f, 1};
+
+// Road: four fine circumferential grooves and thin sipes.
+Color Calle(int x, int y) { return y % 8 == 0 || (x % 8 == 0 && y % 8 != 4) ? kSurco : kGoma; }
+
+// Road, sport: grooves in a V pointing the way the tyre rolls, a red line along each shoulder.
+Color Deportiva(int x, int y) {
+  if (y == 2 || y == kAltoBanda - 3) return kLineaDeportiva;
+  const int desde_centro = std::abs(2 * y - kAltoBanda + 1) / 2;
+  return y > 3 && y < kAltoBanda - 4 && (x + 2 * desde_centro) % 16 < 3 ? kSurco : kGoma;
 }
 
-platform::Texture Textura(bool todoterreno) {
-  static const platform::Texture asfalto = platform::TextureImage::Register("Texturas/NeumaticoAsfalto", Dibujo(false));
-  static const platform::Texture tierra = platform::TextureImage::Register("Texturas/NeumaticoTodoterreno", Dibujo(true));
-  return todoterreno ? tierra : asfalto;
+// Off-road: chunky staggered blocks.
+Color Tacos(int x, int y) {
+  const int fila = y / 8, bloque = (x + (fila % 2) * 10) % 20;
+  return bloque < 6 || y % 8 < 2 ? kSurco : kGoma;
+}
+
+// Off-road, mud: wide paddles across the tread, from each shoulder in turn, deep voids between.
+Color Barro(int x, int y) {
+  constexpr int kPaso = 24;
+  const bool desde_izquierda = (x / kPaso) % 2 == 0;
+  const bool taco = x % kPaso < 12 && (desde_izquierda ? y < 22 : y > 9);
+  return taco ? kGoma : kSurco;
+}
+
+using DibujoBanda = Color (*)(int x, int y);
+
+platform::Texture Banda(const char* ruta, DibujoBanda dibujo) {
+  auto img = std::make_shared<platform::TextureImage>(kAnchoBanda, kAltoBanda, kGoma);
+  for (int y = 0; y < kAltoBanda; ++y) {
+    for (int x = 0; x < kAnchoBanda; ++x) img->SetPixel(x, y, dibujo(x, y));
+  }
+  img->Changed();
+  return platform::TextureImage::Register(ruta, std::move(img));
+}
+
+std::string RutaMaterial(int clase, int coche, const char* parte) {
+  return "MaterialesCoches/Clase_" + std::to_string(clase) + "/Coche_" + std::to_string(coche) + "/" + parte;
+}
+
+// The registered material, or a new one registered there.
+std::shared_ptr<platform::Material> Compartido(const std::string& ruta, Color color) {
+  if (auto m = platform::Resources::Get<platform::Material>(ruta)) return m;
+  auto m = std::make_shared<platform::Material>(ruta, color);
+  platform::Resources::Register(ruta, m);
+  return m;
 }
 
 // The face of the wheel on the cylinder's +y cap: sidewall, rim lip, dark dish, spokes, hub.
+// The rim's parts are white, so the material's colour is theirs; the material tints the
+// sidewall and the dish too, too dark to tell.
 Mesh CaraRueda(const MedidasCoche& m, const Estilo& e, float ancho) {
   const float r = m.radio_rueda, llanta = r * (m.todoterreno ? 0.58f : 0.66f), y = ancho / 2;
   Mesh cara;
   cara.Append(*MeshBuilder::Disc(r * 0.97f, 28), En({0, y + 0.002f, 0}), kFlanco);
-  cara.Append(*MeshBuilder::Disc(llanta, 28), En({0, y + 0.004f, 0}), e.llanta);
+  cara.Append(*MeshBuilder::Disc(llanta, 28), En({0, y + 0.004f, 0}));
   cara.Append(*MeshBuilder::Disc(llanta * 0.86f, 28), En({0, y + 0.006f, 0}), Color{0.12f, 0.12f, 0.13f, 1});
   for (int i = 0; i < e.radios; ++i) {
     const float angulo = 360.0f * static_cast<float>(i) / static_cast<float>(e.radios);
     const glm::mat4 radio = En({0, y + 0.012f, 0}, {0, angulo, 0}) * En({0, 0, llanta * 0.45f});
-    cara.Append(*MeshBuilder::Box({llanta * 0.16f, 0.012f, llanta * 0.9f}), radio, e.llanta);
+    cara.Append(*MeshBuilder::Box({llanta * 0.16f, 0.012f, llanta * 0.9f}), radio);
   }
-  cara.Append(*MeshBuilder::Cylinder(llanta * 0.22f, 0.03f, 16), En({0, y + 0.015f, 0}), e.llanta);
+  cara.Append(*MeshBuilder::Cylinder(llanta * 0.22f, 0.03f, 16), En({0, y + 0.015f, 0}));
   return cara;
 }
 
 }  // namespace
 
 platform::Color ModelosCoches::Pintura(int clase, int coche) { return EstiloDe(clase, coche).pintura; }
+
+const std::array<platform::Texture, ModelosCoches::kDibujosNeumatico>& ModelosCoches::TexturasNeumaticos(bool todoterreno) {
+  static const std::array<platform::Texture, kDibujosNeumatico> asfalto = {
+      Banda("Texturas/NeumaticoAsfalto", Calle), Banda("Texturas/NeumaticoAsfaltoDeportivo", Deportiva)};
+  static const std::array<platform::Texture, kDibujosNeumatico> tierra = {
+      Banda("Texturas/NeumaticoTodoterreno", Tacos), Banda("Texturas/NeumaticoTodoterrenoBarro", Barro)};
+  return todoterreno ? tierra : asfalto;
+}
+
+MaterialesCoche ModelosCoches::Materiales(int clase, int coche) {
+  const Estilo& e = EstiloDe(clase, coche);
+  MaterialesCoche m{Compartido(RutaMaterial(clase, coche, "Carroceria"), e.pintura),
+                    Compartido(RutaMaterial(clase, coche, "Llantas"), e.llanta),
+                    Compartido(RutaMaterial(clase, coche, "Neumaticos"), Color{1, 1, 1, 1})};
+  if (m.neumaticos->GetTexture().Empty()) m.neumaticos->SetMainTexture(TexturasNeumaticos(clase == 4)[0]);
+  return m;
+}
 
 void ModelosCoches::Carroceria(platform::Scene& scene, SceneObject* coche, const MedidasCoche& m) {
   const Estilo& e = EstiloDe(m.clase, m.coche);
@@ -247,27 +293,31 @@ void ModelosCoches::Carroceria(platform::Scene& scene, SceneObject* coche, const
   Parachoques(p, m, e);
   AleronDe(p, m, e);
   if (e.baca) Todoterreno(p, m, e);
-  Mostrar(scene, coche, "Carroceria", p.pintura, Material("Carroceria", e.pintura));
+  Mostrar(scene, coche, "Carroceria", p.pintura, Materiales(m.clase, m.coche).carroceria);
   Mostrar(scene, coche, "Cristales", p.cristal, Material("Cristales", kCristal));
   Mostrar(scene, coche, "Molduras", p.moldura, Material("Molduras", kMoldura));
   Mostrar(scene, coche, "Pilotos", p.piloto, Material("Pilotos", kPiloto, true));
   Mostrar(scene, coche, "Faros", p.faro, Material("Faros", kFaro, true));
 }
 
-void ModelosCoches::Rueda(platform::Scene& scene, SceneObject* giro, const MedidasCoche& m) {
+void ModelosCoches::Rueda(platform::Scene& scene, SceneObject* giro, const MedidasCoche& m, bool pintura_del_modelo) {
   const Estilo& e = EstiloDe(m.clase, m.coche);
   const float ancho = m.todoterreno ? 0.32f : 0.24f;
+  MaterialesCoche materiales{nullptr, Material("Llanta", e.llanta), Material("Neumatico", Color{1, 1, 1, 1})};
+  if (pintura_del_modelo) {
+    materiales = Materiales(m.clase, m.coche);
+  } else {
+    materiales.neumaticos->SetMainTexture(TexturasNeumaticos(m.todoterreno)[0]);
+  }
   // The cylinder stands on +y; laid on its side below the spinning object, it spins about x.
   SceneObject* rueda = scene.CreateObject("Llanta", giro);
   rueda->transform().SetLocalRotation(platform::math::Euler(0, 0, 90));
   Mesh banda = *MeshBuilder::Cylinder(m.radio_rueda, ancho, 28);
-  auto goma = Material("Neumatico", Color{1, 1, 1, 1});
-  goma->SetMainTexture(Textura(m.todoterreno));
-  Mostrar(scene, rueda, "Banda", banda, goma);
+  Mostrar(scene, rueda, "Banda", banda, materiales.neumaticos);
   Mesh caras = CaraRueda(m, e, ancho);
   Mesh ambas = caras;
   ambas.Append(caras, En(Vector3(0), {180, 0, 0}));
-  Mostrar(scene, rueda, "Caras", ambas, Material("Llanta", Color{1, 1, 1, 1}));
+  Mostrar(scene, rueda, "Caras", ambas, materiales.llantas);
 }
 
 namespace {

@@ -732,6 +732,75 @@ F Spray() {
   return Unir(std::move(partes));
 }
 
+// --- The garage's upgrades and paint ---------------------------------------------------
+
+// Top speed: a speedometer's dial, its needle far over to the right.
+F Velocimetro() {
+  const Vector2 eje(128, 150);
+  std::vector<F> partes{Arco(eje, 96, 20, 0, 250), Lienzo::Segmento(eje, {196, 100}, 18), Lienzo::Circulo(eje.x, eje.y, 22)};
+  for (int i = 0; i <= 4; ++i) {
+    const Vector2 d = Rumbo(-125 + 62.5f * Fl(i));
+    partes.push_back(Lienzo::Segmento(eje + d * 60.0f, eje + d * 74.0f, 10));
+  }
+  return Unir(std::move(partes));
+}
+
+// Acceleration: three chevrons rushing right.
+F Chevrones() {
+  std::vector<F> partes;
+  for (const float x : {40.0f, 100.0f, 160.0f}) {
+    partes.push_back(Lienzo::Segmento({x, 66}, {x + 54, 128}, 24));
+    partes.push_back(Lienzo::Segmento({x + 54, 128}, {x, 190}, 24));
+  }
+  return Unir(std::move(partes));
+}
+
+// Grip: a tyre seen from the side, notched by its tread, round a rim.
+F Neumatico() {
+  std::vector<F> muescas;
+  for (int i = 0; i < 14; ++i) muescas.push_back(Girar(Lienzo::Rectangulo(121, 20, 135, 42), kCentro, Fl(i) * 360 / 14));
+  const F banda = Lienzo::Resta(Lienzo::Anillo(128, 128, 90, 36), Unir(std::move(muescas)));
+  return Unir({banda, Lienzo::Anillo(128, 128, 40, 10), Lienzo::Circulo(128, 128, 14)});
+}
+
+// Nitro: a bottle with its valve, a lightning bolt cut out of it.
+F BotellaNitro() {
+  const F botella = Unir({Lienzo::Rectangulo(88, 76, 168, 232, 26), Lienzo::Rectangulo(112, 44, 144, 84, 4),
+                          Lienzo::Rectangulo(96, 24, 160, 46, 6)});
+  const F rayo = Contorno({{142, 96}, {104, 160}, {128, 160}, {114, 214}, {156, 144}, {132, 144}, {148, 96}});
+  return Lienzo::Resta(botella, rayo);
+}
+
+// The body: a car's side, its wheels standing clear of the arches.
+F SiluetaCoche() {
+  const F caja = Unir({Lienzo::Rectangulo(20, 122, 236, 178, 18), Contorno({{66, 126}, {96, 76}, {168, 76}, {204, 126}})});
+  const F arcos = Lienzo::Union(Lienzo::Circulo(70, 180, 34), Lienzo::Circulo(186, 180, 34));
+  const F ventanas = Lienzo::Union(Contorno({{88, 120}, {106, 90}, {128, 90}, {128, 120}}),
+                                   Contorno({{140, 120}, {140, 90}, {162, 90}, {184, 120}}));
+  return Unir({Lienzo::Resta(caja, Lienzo::Union(arcos, ventanas)), Lienzo::Circulo(70, 180, 25),
+               Lienzo::Circulo(186, 180, 25)});
+}
+
+// The rims: five spokes and the hub inside the rim's lip.
+F Llanta() {
+  std::vector<F> partes{Lienzo::Anillo(128, 128, 96, 18), Lienzo::Circulo(128, 128, 26)};
+  for (int i = 0; i < 5; ++i) partes.push_back(Lienzo::Segmento(kCentro, kCentro + Rumbo(Fl(i) * 72) * 90.0f, 20));
+  return Unir(std::move(partes));
+}
+
+// The pointer from the chosen upgrade to the central panel on its left.
+F FlechaPanel() { return Contorno({{192, 40}, {48, 128}, {192, 216}}); }
+
+// A paint swatch: a rounded square in mid grey (the game's tint at full strength shows the
+// colour itself) with a dark rim.
+Texture Muestra() {
+  Lienzo l(128, 128);
+  const F muestra = Lienzo::Rectangulo(10, 10, 118, 118, 18);
+  Pintar(l, muestra, Color{0.5f, 0.5f, 0.5f, 1});
+  Pintar(l, Trazo(muestra, 4), Alfa(kNegro, 0.45f));
+  return l.Registrar("Menus/MuestraColor");
+}
+
 // The elapsed time: an amber slice under the stopwatch's hand.
 Texture Cronometro() {
   Lienzo l(kLado, kLado);
@@ -1326,6 +1395,13 @@ TexturasMenu Dibujar() {
   t.icono_estrella_barra = EstrellaOro("Menus/IconoEstrellaBarra", 128, false);
   t.icono_mejoras = Icono("Menus/IconoMejoras", Llave());
   t.icono_pintura = Icono("Menus/IconoPintura", Spray());
+  t.iconos_mejoras = {Icono("Menus/IconoMejoraVelocidadMaxima", Velocimetro()),
+                      Icono("Menus/IconoMejoraAceleracion", Chevrones()),
+                      Icono("Menus/IconoMejoraAgarre", Neumatico()), Icono("Menus/IconoMejoraNitro", BotellaNitro())};
+  t.icono_carroceria = Icono("Menus/IconoCarroceria", SiluetaCoche());
+  t.icono_llanta = Icono("Menus/IconoLlanta", Llanta());
+  t.flecha_panel = Icono("Menus/FlechaPanel", FlechaPanel());
+  t.muestra_color = Muestra();
   t.emblema_crono = Cronometro();
   t.flecha_derecha = Chevron("Menus/FlechaDerecha", true);
   t.flecha_izquierda = Chevron("Menus/FlechaIzquierda", false);

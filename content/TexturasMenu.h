@@ -30,6 +30,11 @@ struct TexturasMenu {
   platform::Texture icono_estrella_barra;
   platform::Texture icono_mejoras;
   platform::Texture icono_pintura;
+  std::array<platform::Texture, 4> iconos_mejoras;  // top speed, acceleration, grip, nitro
+  platform::Texture icono_carroceria;
+  platform::Texture icono_llanta;
+  platform::Texture flecha_panel;   // white, tinted by the game
+  platform::Texture muestra_color;  // mid grey: a tint of a colour shows that colour
   platform::Texture emblema_crono;
   // Carousel and showroom.
   platform::Texture flecha_derecha;

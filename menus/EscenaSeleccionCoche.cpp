@@ -6,6 +6,8 @@
 #include "hud/BarrasEstadoCoche.h"
 #include "menus/Escenas.h"
 #include "menus/HUDBarraSuperior.h"
+#include "menus/LogicaModificacionesCoche.h"
+#include "menus/LogicaPanelMejorasCoche.h"
 #include "platform/overlay/ScreenImage.h"
 #include "platform/overlay/ScreenText.h"
 #include "platform/scene/SceneObject.h"
@@ -179,15 +181,17 @@ void EscenaSeleccionCoche::Atras() {
   ActivarSonidoBoton();
 }
 
-// The upgrade panel's own contents refresh themselves when they come; it opens on the car shown.
 void EscenaSeleccionCoche::AbrirMejoras() {
   VGC::coche_seleccionado = indice_coche_actual;
   ActivarSonidoBoton();
+  if (script_logica_panel_mejora) script_logica_panel_mejora->EstablecerNivelesMejoraBotones();
   GestionarGUIActivos(false, true, false);
 }
 
+// The paint panel always opens painting the body.
 void EscenaSeleccionCoche::AbrirModificaciones() {
   VGC::coche_seleccionado = indice_coche_actual;
+  if (script_logica_modificaciones_coche) script_logica_modificaciones_coche->ActivarBordeSeleccionColoresInicio(true, false);
   ActivarSonidoBoton();
   GestionarGUIActivos(false, false, true);
 }

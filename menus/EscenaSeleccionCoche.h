@@ -18,6 +18,8 @@ class ScreenText;
 }  // namespace platform
 class BarrasEstadoCoche;
 class HUDBarraSuperior;
+class LogicaModificacionesCoche;
+class LogicaPanelMejorasCoche;
 class ModificadorAnguloCamara;
 
 class EscenaSeleccionCoche : public ScriptMenu {
@@ -59,6 +61,8 @@ class EscenaSeleccionCoche : public ScriptMenu {
   BarrasEstadoCoche* script_barras_estado_coche_principal = nullptr;
   BarrasEstadoCoche* script_barras_estado_coche_panel_mejoras = nullptr;
   ModificadorAnguloCamara* script_modificador_angulo_camara = nullptr;
+  LogicaModificacionesCoche* script_logica_modificaciones_coche = nullptr;
+  LogicaPanelMejorasCoche* script_logica_panel_mejora = nullptr;
 
   void OnCreate() override;
   void OnStart() override;
