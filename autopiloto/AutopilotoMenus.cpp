@@ -12,6 +12,7 @@
 #include "platform/scene/Objects.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
+#include "state/CatalogoCoches.h"
 #include "state/CatalogoDesafios.h"
 #include "state/VariablesGlobales.h"
 #include "state/VariablesGlobalesCoches.h"
@@ -53,6 +54,7 @@ void AutopilotoMenus::Paso() {
     dedos_.ReleaseAll();
     pulsado_.clear();
     idioma_tocado_ = false;
+    mejora_comprada_ = false;
     siguiente_ = Ahora() + (escena == Escenas::resultado_partida ? kMiradaResultado : kMirada);
     return;
   }
@@ -129,8 +131,43 @@ std::string AutopilotoMenus::EnDesafios() {
   return EnPantalla(boton) ? boton : "";
 }
 
-// Buys the first car of the class it does not own when a balance allows, then starts with
-// the last car it owns (the cars of a class go up in price and in performance).
+namespace {
+
+// The upgrade of a car with the lowest level, which is the cheapest (a price goes by the
+// level only), if the credits pay its next level.
+std::optional<int32_t> MejoraAsequible(int32_t clase, int32_t coche) {
+  std::optional<int32_t> elegida;
+  int32_t nivel_elegido = CatalogoCoches::nivel_mejora_maximo;
+  for (int32_t m = 0; m < CatalogoCoches::mejoras_por_coche; ++m) {
+    const int32_t nivel = VariablesGlobalesCoches::GetNivelMejoraCoche(clase, coche, m);
+    if (nivel < nivel_elegido) {
+      elegida = m;
+      nivel_elegido = nivel;
+    }
+  }
+  if (!elegida || VariablesGlobales::GetCreditos() < VariablesGlobalesCoches::GetCosteMejora(clase, coche, nivel_elegido)) {
+    return std::nullopt;
+  }
+  return elegida;
+}
+
+}  // namespace
+
+// Shows the car, opens the upgrade panel, selects the upgrade and buys it (a buy button
+// takes the finger as it lands).
+std::string AutopilotoMenus::HaciaMejora(int32_t coche_actual, int32_t coche, int32_t mejora) {
+  if (coche_actual != coche) return "BotonFlechaDerecha";
+  const std::string comprar = "BotonComprarMejora_" + std::to_string(mejora);
+  const std::string selector = "BotonActivarPanelMejora_" + std::to_string(mejora);
+  if (!EnPantalla(selector)) return "BotonUpgradeCar";
+  if (!EnPantalla(comprar)) return selector;
+  mejora_comprada_ = true;
+  return comprar;
+}
+
+// One upgrade level for the car it races, then the first car of the class it does not own
+// when a balance allows; then it starts with the last car it owns (the cars of a class go
+// up in price and in performance).
 std::string AutopilotoMenus::EnCoches() {
   const auto* garaje = Script<EscenaSeleccionCoche>("EscenaSeleccionCoche");
   if (!garaje) return Salir();
@@ -146,6 +183,12 @@ std::string AutopilotoMenus::EnCoches() {
       por_comprar = c;
     }
   }
+  if (!mejora_comprada_) {
+    if (const std::optional<int32_t> mejora = MejoraAsequible(clase, mejor)) {
+      return HaciaMejora(garaje->GetIndiceCocheActual(), mejor, *mejora);
+    }
+  }
+  if (EnPantalla("BotonAtrasPanel")) return "BotonAtrasPanel";
   if (por_comprar) {
     const std::array<int32_t, 2> precio = VariablesGlobalesCoches::GetCosteDesbloqueoCoche(clase, *por_comprar);
     const bool creditos = VariablesGlobales::GetCreditos() >= precio[0];

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "menus/ScriptMenu.h"
+#include "state/CatalogoCoches.h"
 
 namespace platform {
 class ScreenImage;
@@ -20,7 +21,7 @@ class HUDBarraSuperior;
 
 class LogicaPanelMejorasCoche : public ScriptMenu {
  public:
-  static constexpr int kMejoras = 4;
+  static constexpr int kMejoras = CatalogoCoches::mejoras_por_coche;
 
   platform::ScreenImage* panel_central = nullptr;
   std::array<platform::ScreenImage*, kMejoras> array_iconos_mejoras{};

@@ -11,6 +11,7 @@
 #include "platform/scene/Random.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneObject.h"
+#include "state/CatalogoCoches.h"
 #include "state/CatalogoDesafios.h"
 #include "state/PlantillasCochesPlayer.h"
 #include "state/PotenciasCoches.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int kNumeroMejoras = 4;  // top speed, acceleration, grip, nitro
 constexpr const char* kCarroceriaIA = "Coche/Carroceria";
 
 std::string MaterialIA(int i) { return "MaterialesIA/Coche_IA_" + std::to_string(i); }
@@ -126,7 +126,7 @@ void ConfiguradorPartida::AplicarMejorasCochePlayer() {
   const int32_t clase = VariablesGlobalesCoches::IndiceClase(VariablesGlobalesCoches::tipo_clase_seleccionada);
   int32_t niveles = 0;
   // The store answers only with levels a car can buy, so the sum stays small and positive.
-  for (int32_t mejora = 0; mejora < kNumeroMejoras; ++mejora) {
+  for (int32_t mejora = 0; mejora < CatalogoCoches::mejoras_por_coche; ++mejora) {
     niveles += VariablesGlobalesCoches::GetNivelMejoraCoche(clase, VariablesGlobalesCoches::coche_seleccionado, mejora);
   }
   script_parametros_coche->SetDivisorDrag(script_parametros_coche->GetDivisorDrag() + static_cast<float>(niveles));

@@ -13,6 +13,7 @@ struct PrecioCoche {
 class CatalogoCoches {
  public:
   static constexpr int32_t nivel_mejora_maximo = 10;
+  static constexpr int32_t mejoras_por_coche = 4;  // top speed, acceleration, grip, nitro
   static constexpr int32_t parametros_por_coche = 4;
 
   // Number of cars of the class; 0 for any other index.

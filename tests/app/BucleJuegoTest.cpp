@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "state/CatalogoCoches.h"
 #include "tests/content/Programa.h"
 
 namespace fs = std::filesystem;
@@ -29,6 +30,16 @@ long long Numero(const std::string& informe, const std::string& clave) {
   std::smatch m;
   const std::regex patron("\"" + clave + "\":(-?[0-9]+)");
   return std::regex_search(informe, m, patron) ? std::stoll(m[1]) : -1;
+}
+
+// The credits the stored upgrade levels cost, from level 0.
+long long GastadoEnMejoras(const std::string& informe) {
+  long long gastado = 0;
+  const std::regex nivel("\"NivelMejora_[0-9]+_Coche_[0-9]+_Clase_[0-9]+\":([0-9]+)");
+  for (std::sregex_iterator it(informe.begin(), informe.end(), nivel), fin; it != fin; ++it) {
+    for (int32_t l = 0; l < std::stoi((*it)[1]); ++l) gastado += CatalogoCoches::CosteMejora(l);
+  }
+  return gastado;
 }
 
 long long Contar(const std::vector<std::string>& escenas, const std::string& nombre) {
@@ -71,8 +82,11 @@ TEST(BucleJuegoTest, TheAutopilotPlaysRaceAfterRaceAndEverythingPaidIsKept) {
   EXPECT_EQ(Numero(informe, "IdiomaEstablecido"), 1);
   EXPECT_EQ(Numero(informe, "CarrerasDisputadas"), Contar(escenas, "ESCENA_CIUDAD"));
   EXPECT_EQ(Numero(informe, "results"), resultados);
-  // Nothing was bought on the way (the first car to buy costs 15,000 credits or 250 tokens).
-  EXPECT_EQ(std::max(0LL, Numero(informe, "Creditos")), Numero(informe, "credits_paid_total"));
+  // What was paid is kept, less the upgrades bought on the way (the first car to buy costs
+  // 15,000 credits or 250 tokens, more than these races pay).
+  const long long mejoras = GastadoEnMejoras(informe);
+  EXPECT_GT(mejoras, 0) << "the autopilot buys upgrades";
+  EXPECT_EQ(std::max(0LL, Numero(informe, "Creditos")), Numero(informe, "credits_paid_total") - mejoras);
   EXPECT_EQ(std::max(0LL, Numero(informe, "Fichas")), Numero(informe, "tokens_paid_total"));
 
   const std::string segundo = programa::Correr("--headless --seconds 8 --report --data-dir " + dir.string());
