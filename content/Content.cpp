@@ -19,6 +19,7 @@
 #include "content/EscenaSeleccionCoche.h"
 #include "content/EscenaSeleccionEscenarioLibre.h"
 #include "content/PistaPruebas.h"
+#include "content/Publicidad.h"
 #include "content/sounds/Sounds.h"
 #include "content/world/MundoGenerado.h"
 #include "menus/Escenas.h"
@@ -33,6 +34,7 @@ void RegisterContent() {
   CochesTrafico::Registrar();
   MundoGenerado::Registrar();
   PistaPruebas::Registrar();
+  publicidad::Registrar();
   EscenaCiudad::Registrar();
   RegistrarEscenaIntermediaIntersticial();
   RegistrarEscenaMenuPrincipal();
