@@ -29,12 +29,13 @@ namespace {
 
 // ---- The car's side view, pixels (x right, y down) ------------------------------------------
 constexpr int kAnchoCoche = 512, kAltoCoche = 200;
-constexpr float kRadioRueda = 38, kEjeDelantero = 392, kEjeTrasero = 118, kSueloRueda = 196;
+constexpr float kRadioRueda = 38, kEjeDelantero = 392, kEjeTrasero = 118, kSueloRueda = 184;
 constexpr Color kCristal{0.16f, 0.2f, 0.26f, 1};
 constexpr Color kNeumatico{0.07f, 0.07f, 0.08f, 1};
 constexpr Color kLlanta{0.72f, 0.74f, 0.78f, 1};
 constexpr Color kFaro{1, 0.93f, 0.7f, 1};
 constexpr Color kPiloto{0.85f, 0.08f, 0.06f, 1};
+constexpr Color kSombra{0, 0, 0, 0.45f};
 constexpr const char* kCerrar = "✕";
 
 Color Oscurecida(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
@@ -53,6 +54,7 @@ Texture ImagenCoche(int clase, int coche) {
   if (platform::TextureImage::Find(hecha)) return hecha;
   const Color pintura = ModelosCoches::Pintura(clase, coche);
   Lienzo l(kAnchoCoche, kAltoCoche);
+  l.Pintar(Lienzo::Rectangulo(36, kSueloRueda - 6, 476, kSueloRueda + 8, 7), kSombra);
   l.Pintar(Lienzo::Poligono({{150, 92}, {205, 40}, {330, 40}, {385, 92}}), Oscurecida(pintura, 0.8f));
   l.Pintar(Lienzo::Poligono({{170, 88}, {212, 50}, {262, 50}, {262, 88}}), kCristal);
   l.Pintar(Lienzo::Poligono({{272, 88}, {272, 50}, {324, 50}, {362, 88}}), kCristal);
@@ -92,6 +94,7 @@ AdCreative Tarjeta(const AnuncioPropio& a) {
   c.backdrop = t.fondo;
   c.panel = t.panel;
   c.button = t.boton;
+  c.button_text = escena_menu::kTextoOscuro;
   c.bar = t.barra_base;
   c.accent = escena_menu::kAmbar;
   c.close_caption = kCerrar;

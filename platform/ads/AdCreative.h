@@ -20,6 +20,7 @@ struct AdCreative {
   Texture backdrop;                              // covers the whole screen
   Texture panel;                                 // the card under the picture and texts
   Texture button;
+  Color button_text{1, 1, 1, 1};                 // the button's caption
   Texture bar;                                   // white; the video's time left, in the accent
   Color accent{1, 1, 1, 1};                      // title and bar
   std::string close_caption;                     // the interstitial's button

@@ -122,6 +122,7 @@ void AdLayer::Open(AdNetwork::Presentation presentation) {
   parts_.body->text = c.body;
   const bool video = shown_->format == AdFormat::rewarded_video;
   parts_.caption->text = video ? c.skip_caption : c.close_caption;
+  parts_.caption->color = c.button_text;
   Show(true);
   Input::SetWithheld(true);
   Lay();

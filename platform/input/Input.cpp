@@ -83,7 +83,6 @@ Touch Input::GetTouch(int index) {
 const std::vector<Touch>& Input::Touches() { return State().withheld ? State().none : State().touches; }
 
 void Input::SetWithheld(bool withheld) { State().withheld = withheld; }
-bool Input::Withheld() { return State().withheld; }
 const std::vector<Touch>& Input::AllTouches() { return State().touches; }
 
 bool Input::GetKeyDown(const std::string& key) {

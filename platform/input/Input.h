@@ -29,7 +29,6 @@ class Input {
   // the game while it shows: Touches, TouchCount and GetTouch then report none, and the
   // layer reads them through AllTouches.
   static void SetWithheld(bool withheld);
-  static bool Withheld();
   static const std::vector<Touch>& AllTouches();
   // True on the frame a key was pressed, by its SDL key name in lower case ("f12",
   // "escape"). Editing keys arrive here, not as typed text: "backspace", "delete",
