@@ -118,6 +118,11 @@ const std::map<std::string, ValueOption>& ValueOptions() {
       {"--screen", {"WxH", "each side from " + std::to_string(kMinScreenSide) + " to " + std::to_string(kMaxScreenSide),
                     [](const std::string& v, O& o) { return ToScreen(v, o.screen_width, o.screen_height); }}},
       {"--screenshot", {"FILE", "a file name", [](const std::string& v, O& o) { return NotEmpty(v, o.screenshot); }}},
+      {"--ads", {"MODE", "ready, slow, fail or none", [](const std::string& v, O& o) {
+                   const auto mode = platform::ads::AdNetwork::ModeNamed(v);
+                   if (mode) o.ads = *mode;
+                   return mode.has_value();
+                 }}},
   };
   return options;
 }
@@ -166,5 +171,5 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& opt
 std::string CommandLineUsage() {
   return "usage: zorvek [--headless] [--scene NAME] [--set FIELD=VALUE]... [--frames N | --seconds S]\n"
          "              [--dt S] [--touches FILE] [--autopilot] [--data-dir DIR] [--seed N]\n"
-         "              [--screen WxH] [--screenshot FILE] [--report]\n";
+         "              [--screen WxH] [--screenshot FILE] [--report] [--ads ready|slow|fail|none]\n";
 }

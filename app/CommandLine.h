@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ads/AdNetwork.h"
+
 struct CommandLineOptions {
   bool headless = false;
   std::string scene;                                      // empty: the first scene
@@ -24,6 +26,8 @@ struct CommandLineOptions {
   int screen_height = 720;
   std::string screenshot;
   bool report = false;
+  // How the ad network answers: every ad arrives (the game's own way), slowly, fails, or never.
+  platform::ads::AdNetworkMode ads = platform::ads::AdNetworkMode::ready;
 };
 
 // Reads argv; on a bad option returns false with one line saying what is wrong.

@@ -78,6 +78,7 @@ bool GameRunner::Prepare(std::string& error) {
   if (!CamposGlobales::ComprobarSeleccion(error)) return false;
   platform::Random::Seed(options_.seed ? *options_.seed : std::random_device{}());
   platform::Screen::SetSize(options_.screen_width, options_.screen_height);
+  platform::ads::AdNetwork::SetMode(options_.ads);
   return true;
 }
 

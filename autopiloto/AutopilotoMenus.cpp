@@ -6,6 +6,8 @@
 #include "menus/Escenas.h"
 #include "menus/GestionCarrouselDesafios.h"
 #include "menus/LogicaEscenaGruposDesafios.h"
+#include "platform/ads/AdLayer.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/overlay/OverlayElement.h"
 #include "platform/input/Screen.h"
 #include "platform/scene/Engine.h"
@@ -69,7 +71,11 @@ void AutopilotoMenus::Paso() {
   if (!boton.empty() && dedos_.Hold(boton)) pulsado_ = boton;
 }
 
+// An ad covering the screen is closed as soon as it lets itself be.
 std::string AutopilotoMenus::Eleccion() {
+  if (platform::ads::AdNetwork::Showing()) {
+    return EnPantalla(platform::ads::AdLayer::kButtonName) ? platform::ads::AdLayer::kButtonName : "";
+  }
   if (escena_ == Escenas::aviso_cookies) return EnPantalla("BotonAceptarAviso") ? "BotonAceptarAviso" : "";
   if (escena_ == Escenas::idioma) return EnIdioma();
   if (escena_ == Escenas::menu_principal) return "BotonModoDesafios";

@@ -20,6 +20,7 @@
 #include "content/EscenaSeleccionCoche.h"
 #include "content/EscenaSeleccionEscenarioLibre.h"
 #include "content/PistaPruebas.h"
+#include "content/Publicidad.h"
 #include "content/sounds/Sounds.h"
 #include "content/world/MundoGenerado.h"
 #include "menus/Escenas.h"
@@ -37,6 +38,7 @@ void RegisterContent() {
   CochesTrafico::Registrar();
   MundoGenerado::Registrar();
   PistaPruebas::Registrar();
+  publicidad::Registrar();
   EscenaCiudad::Registrar();
   RegistrarEscenaIntermediaIntersticial();
   RegistrarEscenaMenuPrincipal();

@@ -6,6 +6,7 @@
 
 #include "content/DireccionesWeb.h"
 #include "content/EscenaMenu.h"
+#include "content/Publicidad.h"
 #include "content/TexturasMenu.h"
 #include "menus/AvisoCookies.h"
 #include "menus/Escenas.h"
@@ -107,6 +108,7 @@ Texto EnAltura(Texto d, float y, float fuente) {
 
 void Construir(platform::Scene& scene) {
   const TexturasMenu& t = TexturasMenu::Get();
+  publicidad::CrearGestionador(scene);
   escena_menu::Menu menu = escena_menu::CrearBase(scene);
   const Disposicion d = Disponer();
   platform::ScreenImage* panel = maqueta::CrearImagen(

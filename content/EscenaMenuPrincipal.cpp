@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/EscenaMenu.h"
+#include "content/Publicidad.h"
 #include "content/Maqueta.h"
 #include "content/TexturasMenu.h"
 #include "hud/GUILoading.h"
@@ -121,6 +122,7 @@ ScreenImage* BotonPequeno(Scene& scene, escena_menu::Menu& menu, const Imagen& d
 
 void Construir(Scene& scene) {
   const TexturasMenu& t = TexturasMenu::Get();
+  publicidad::CrearGestionador(scene);
   escena_menu::Menu menu = escena_menu::CrearBase(scene);
   escena_menu::CrearBarraSuperior(scene, menu, escena_menu::Botones::ninguno);
   escena_menu::CrearBarraPiloto(scene, menu, false);

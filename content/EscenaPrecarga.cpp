@@ -1,14 +1,19 @@
 #include "content/EscenaPrecarga.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
+#include "ads/AdVideo.h"
+#include "ads/GestionadorRecompensaVideo.h"
 #include "content/EscenaMenu.h"
+#include "content/Publicidad.h"
 #include "content/TexturasMenu.h"
 #include "hud/GUILoading.h"
 #include "hud/PosicionadorHUDEscenaPrevia.h"
 #include "menus/Escenas.h"
 #include "menus/EscenaPrecarga.h"
+#include "platform/overlay/Overlay.h"
 #include "platform/overlay/ScreenImage.h"
 #include "platform/overlay/ScreenText.h"
 #include "platform/scene/Scene.h"
@@ -20,6 +25,7 @@
 #include "text/TextoJuego.h"
 
 using escena_menu::kProfundidad;
+using maqueta::Borde;
 using maqueta::Imagen;
 using maqueta::Texto;
 using platform::Scene;
@@ -51,6 +57,15 @@ constexpr float kSobreLaImagen = 9 * 0.2f * kFondoBase.alto + kTipo.fuente * 1.3
 constexpr Texto kCargando{"TextoCargando", 0.5f, 0, 0.022f, TextAnchor::middle_center, kProfundidad};
 // The strip shows the picture through it.
 constexpr float kAlfaFondoBase = 0.35f;
+// The video offer: the button, and over it what the offer is or, once a video has paid
+// out, that the reward is on. Right of the column where the screen leaves room there,
+// else centred under the continue button with the texts beneath it.
+constexpr Imagen kBotonVerVideo{"BotonVerVideo", 0.765f, 0.3f, 0.18f, 0.05f, kProfundidad, Borde::derecho};
+constexpr Texto kInformacionVideo{"TextoInformacionRecompensa", 0.855f, 0.43f, 0.0125f, TextAnchor::lower_center,
+                                  kProfundidad, Borde::derecho};
+constexpr Texto kRecompensaEfectuada{"TextoRecompensaEfectuada", 0.855f, 0.43f, 0.016f, TextAnchor::lower_center,
+                                     kProfundidad, Borde::derecho};
+constexpr float kHuecoOferta = 0.01f;  // of the width: from the picture, and under the button
 
 float Px(const Imagen& d) { return maqueta::Escalada(d).alto * maqueta::Ancho(); }
 // A button's height as CrearBoton makes it: fitted, then tall enough for a fingertip.
@@ -80,8 +95,59 @@ Columna Centrar() {
   return {pie / maqueta::Alto(), (pie + boton + hueco) / maqueta::Alto()};
 }
 
+struct Oferta {
+  Imagen boton = kBotonVerVideo;
+  Texto informacion = kInformacionVideo;
+  Texto efectuada = kRecompensaEfectuada;
+};
+
+float AnchoTexto(const Texto& d, const std::string& texto) {
+  const int fuente = static_cast<int>(maqueta::Escalado(d).fuente * maqueta::Ancho() + 0.5f);
+  return platform::Overlay::MeasureText(texto, fuente).x / maqueta::Ancho();
+}
+
+Oferta DisponerOferta(const Columna& columna) {
+  Oferta o;
+  const Imagen imagen = maqueta::Escalada(kImagenDesafio);
+  const Imagen boton = maqueta::Escalada(kBotonVerVideo);
+  const Texto informacion = maqueta::Escalado(kInformacionVideo);
+  const float izquierda = std::min(boton.x, informacion.x - AnchoTexto(kInformacionVideo, TextoJuego::info_ver_video) / 2);
+  if (izquierda >= imagen.x + imagen.ancho + kHuecoOferta * maqueta::Factor()) return o;
+  const float hueco = kHuecoOferta * maqueta::Factor() * maqueta::Ancho() / maqueta::Alto();
+  o.boton.x = 0.5f - o.boton.ancho / 2;
+  o.boton.borde = Borde::centro;
+  o.boton.y = columna.boton - hueco - PxBoton(kBotonVerVideo) / maqueta::Alto();
+  for (Texto* t : {&o.informacion, &o.efectuada}) {
+    t->x = 0.5f;
+    t->y = o.boton.y - hueco;
+    t->ancla = TextAnchor::upper_center;
+    t->borde = Borde::centro;
+  }
+  return o;
+}
+
+// This screen grants the double reward.
+void CrearOfertaVideo(Scene& scene, escena_menu::Menu& menu, const Columna& columna) {
+  const TexturasMenu& t = TexturasMenu::Get();
+  const Oferta o = DisponerOferta(columna);
+  auto* gestor = scene.CreateObject(AdVideo::kGestionadorRecompensaVideo)->AddComponent<GestionadorRecompensaVideo>();
+  gestor->recompensa_mas_experiencia = true;
+  gestor->textura_activado = t.boton;
+  gestor->textura_desactivado = t.boton_secundario;
+  gestor->boton_ver_video =
+      escena_menu::CrearBoton(scene, menu, menu.raiz, o.boton, t.boton, TextoJuego::boton_ver_video).imagen;
+  gestor->HUD_informacion_recompensa =
+      &escena_menu::CrearTexto(scene, menu.raiz, o.informacion, TextoJuego::info_ver_video, escena_menu::kGris)
+           ->object();
+  gestor->HUD_recompensa_efectuada =
+      &escena_menu::CrearTexto(scene, menu.raiz, o.efectuada, TextoJuego::experiencia_x2, escena_menu::kAmbar)
+           ->object();
+  gestor->HUD_recompensa_efectuada->SetActive(false);
+}
+
 void Construir(Scene& scene) {
   const TexturasMenu& t = TexturasMenu::Get();
+  publicidad::CrearGestionador(scene);
   escena_menu::Menu menu = escena_menu::CrearBase(scene);
   const Columna columna = Centrar();
   Imagen imagen_datos = kImagenDesafio;
@@ -114,6 +180,7 @@ void Construir(Scene& scene) {
   ScreenText* cargando = maqueta::SobreFondo(escena_menu::CrearTexto(scene, menu.raiz, kCargando, ""), continuar.imagen);
   cargando->object().AddComponent<GUILoading>();
   script->gui_cargando_escena = &cargando->object();
+  CrearOfertaVideo(scene, menu, columna);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/sound/AudioClip.h"
 #include "platform/sound/AudioSource.h"
 #include "text/TextoEscenaResultadoPartida.h"
+#include "text/TextoJuego.h"
 
 using escena_menu::kProfundidad;
 using maqueta::Imagen;
@@ -60,6 +61,8 @@ constexpr float kXEstrellas = 0.5f - 1.5f * kLadoEstrella - kHuecoEstrellas;
 constexpr float kMultiplicadorEstrella = 3;
 constexpr float kLadosPorSegundo = 8;
 constexpr float kAlfaFila = 0.3f;  // the rows are faint bands on the panel
+// Under either summary, near the foot of the screen.
+constexpr Texto kCreditosDobles{"TextoCreditosDobles", 0.5f, 0.04f, 0.018f, TextAnchor::middle_center, kProfundidad + 2};
 
 // One row of a summary: its caption (written by the screen's texts) and its value.
 struct Fila {
@@ -186,6 +189,8 @@ void Construir(Scene& scene) {
   Piezas p{scene, *script, *textos};
   CrearResumen(p, menu.raiz, barra.fondo);
   CrearResumenModoLibre(p, menu.raiz, barra.fondo);
+  script->guitext_creditos_dobles =
+      escena_menu::CrearTexto(scene, menu.raiz, kCreditosDobles, TextoJuego::creditos_dobles, escena_menu::kAmbar);
 }
 
 }  // namespace

@@ -44,19 +44,6 @@ constexpr float kFuenteNombre = 0.0115f;
 constexpr Texto kTitulo{"TituloEscenarios", 0.5f, 0, em::kFuenteTitulo, TextAnchor::lower_center, kP};
 constexpr float kHuecoTitulo = 0.5f;  // of the title's font size, over the panel
 
-// The scenario each picture shows is the one its button chooses.
-const std::string& Nombre(TipoEscenarioDesafio e) {
-  switch (e) {
-    case TipoEscenarioDesafio::puerto: return TextoJuego::escenario_puerto;
-    case TipoEscenarioDesafio::industrial: return TextoJuego::escenario_industrial;
-    case TipoEscenarioDesafio::ciudad_esqueleto: return TextoJuego::escenario_ciudad_esqueleto;
-    case TipoEscenarioDesafio::deposito_contenedores: return TextoJuego::escenario_deposito_contenedores;
-    case TipoEscenarioDesafio::aeropuerto: return TextoJuego::escenario_aeropuerto;
-    case TipoEscenarioDesafio::ciudad: break;
-  }
-  return TextoJuego::escenario_ciudad;
-}
-
 void CrearTitulo(Scene& scene, em::Menu& menu) {
   const float alto_panel = maqueta::Escalada(kPanel).alto * maqueta::Ancho();
   const float fuente = maqueta::Escalado(kTitulo).fuente * maqueta::Ancho();
@@ -84,7 +71,7 @@ Escenario CrearEscenario(Scene& scene, em::Menu& menu, int i) {
   e.franja =
       maqueta::CrearImagen(scene, padre, {franja.c_str(), x, 0, kAnchoBoton, kAltoFranja, kP + 2}, t.panel_claro);
   const Texto nombre_escenario{texto.c_str(), x + kAnchoBoton / 2, 0, kFuenteNombre, TextAnchor::middle_center, kP + 3};
-  maqueta::SobreFondo(em::CrearTexto(scene, padre, nombre_escenario, Nombre(escenario)), e.franja);
+  maqueta::SobreFondo(em::CrearTexto(scene, padre, nombre_escenario, TextoJuego::NombreEscenario(escenario)), e.franja);
   return e;
 }
 

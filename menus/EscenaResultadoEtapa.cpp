@@ -82,6 +82,7 @@ void EscenaResultadoEtapa::OnStart() {
   if (VG::partida_por_liquidar) Liquidar(libre);
   despues_ = {VG::GetCreditos(), VG::GetFichas()};
   EstablecerGUIText();
+  if (guitext_creditos_dobles) Mostrar(&guitext_creditos_dobles->object(), doblada_);
   if (!libre) EstablecerGUITexturesEstrellasConseguidas();
   if (script_hud_barra_superior) script_hud_barra_superior->ActualizarEstrellas();
 }
@@ -90,6 +91,7 @@ void EscenaResultadoEtapa::Liquidar(bool libre) {
   VG::partida_por_liquidar = false;
   pagada_ = true;
   EstablecerCreditosConseguidosDesafio();
+  if (VG::recompensa_mas_experiencia) DoblarCreditosConseguidosDesafio();
   if (!libre) GuardarEstrellasConseguidosDesafio();
   ActualizarCreditos_Y_Fichas();
   pagado_ = {VG::creditos_conseguidos_desafio, VG::fichas_conseguidas_desafio};
@@ -101,6 +103,12 @@ void EscenaResultadoEtapa::Liquidar(bool libre) {
 void EscenaResultadoEtapa::EstablecerCreditosConseguidosDesafio() {
   VG::creditos_conseguidos_desafio = platform::math::SaturatingAdd(
       VG::creditos_conseguidos_desafio, RecompensaEstrellas(Clase(), VG::estrellas_conseguidas_desafio));
+}
+
+void EscenaResultadoEtapa::DoblarCreditosConseguidosDesafio() {
+  VG::creditos_conseguidos_desafio =
+      platform::math::SaturatingAdd(VG::creditos_conseguidos_desafio, VG::creditos_conseguidos_desafio);
+  doblada_ = true;
 }
 
 void EscenaResultadoEtapa::GuardarEstrellasConseguidosDesafio() {
@@ -188,6 +196,7 @@ Json EscenaResultadoEtapa::Informe() const {
   r.Set("class", Campo("tipo_clase_seleccionada"));
   r.Set("challenge", VG::desafio_activo);
   r.Set("paid", pagada_);
+  r.Set("credits_doubled", doblada_);
   r.Set("credits_paid_total", creditos_pagados_total_);
   r.Set("tokens_paid_total", fichas_pagadas_total_);
   r.Set("results", resultados_pagados_);

@@ -7,6 +7,10 @@
 // race scene sets it as it starts), which the settling clears. Shown again (through the
 // interstitial stop, say) the screen shows the same summary and pays nothing.
 //
+// A rewarded video watched on the pre-race screen (VariablesGlobales::
+// recompensa_mas_experiencia) doubles the credits the race pays, star reward included, and
+// the screen says so in guitext_creditos_dobles.
+//
 // Adds the section "result" to the exit report (--report) from the first frame and keeps
 // it after the scene has gone:
 //   stars_won                 the stars the race earned (estrellas_conseguidas_desafio)
@@ -17,6 +21,8 @@
 //                             reward, and its tokens; 0 when it paid nothing (the store
 //                             stops at its ceiling, so it may take less)
 //   paid                      whether this visit settled the race
+//   credits_doubled           whether a rewarded video watched before the race doubled the
+//                             credits it paid
 //   mode, class, challenge    the challenge shown
 //   credits_paid_total, tokens_paid_total, results
 //                             the credits and tokens paid and the number of result screens
@@ -61,6 +67,7 @@ class EscenaResultadoEtapa : public platform::Component {
   platform::ScreenText* guitext_valor_fichas_totales_modo_libre = nullptr;
   platform::ScreenText* guitext_posicion_conseguida = nullptr;  // a race's finishing place
   platform::ScreenImage* guitexture_prueba_crono = nullptr;     // a time trial's emblem instead
+  platform::ScreenText* guitext_creditos_dobles = nullptr;      // shown when a video doubled the credits
   // Hidden when the scene starts; each carries its HUDEfectoZoomGUITexture.
   std::array<platform::ScreenImage*, 3> estrellas{};
   platform::SceneObject* hud_resumen_partida = nullptr;
@@ -83,6 +90,7 @@ class EscenaResultadoEtapa : public platform::Component {
 
  private:
   void EstablecerCreditosConseguidosDesafio();
+  void DoblarCreditosConseguidosDesafio();
   void GuardarEstrellasConseguidosDesafio();
   void ActualizarCreditos_Y_Fichas();
   void EstablecerGUIText();
@@ -97,6 +105,7 @@ class EscenaResultadoEtapa : public platform::Component {
   };
   Saldos antes_, despues_, pagado_;
   bool pagada_ = false;
+  bool doblada_ = false;
   int seccion_ = 0;
 
   // Over the whole process, for the report.

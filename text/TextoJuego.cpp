@@ -54,6 +54,16 @@ constexpr Entrada kEntradas[] = {
     {&T::array_escenario_ciudad_esqueleto, &T::escenario_ciudad_esqueleto},
     {&T::array_escenario_deposito_contenedores, &T::escenario_deposito_contenedores},
     {&T::array_escenario_aeropuerto, &T::escenario_aeropuerto},
+    {&T::array_boton_ver_video, &T::boton_ver_video},
+    {&T::array_anuncio_titulo_clase, &T::anuncio_titulo_clase},
+    {&T::array_anuncio_texto_clase, &T::anuncio_texto_clase},
+    {&T::array_anuncio_titulo_coche, &T::anuncio_titulo_coche},
+    {&T::array_anuncio_texto_coche, &T::anuncio_texto_coche},
+    {&T::array_anuncio_titulo_escenario, &T::anuncio_titulo_escenario},
+    {&T::array_anuncio_texto_escenario, &T::anuncio_texto_escenario},
+    {&T::array_anuncio_texto_video, &T::anuncio_texto_video},
+    {&T::array_anuncio_saltar, &T::anuncio_saltar},
+    {&T::array_creditos_dobles, &T::creditos_dobles},
 };
 
 }  // namespace
@@ -62,4 +72,16 @@ void TextoJuego::EstablecerIdioma(int i) {
   indice_idioma = i != 0 ? 1 : 0;
   const auto columna = static_cast<size_t>(indice_idioma);
   for (const Entrada& entrada : kEntradas) *entrada.actual = (*entrada.tabla)[columna];
+}
+
+const std::string& TextoJuego::NombreEscenario(TipoEscenarioDesafio e) {
+  switch (e) {
+    case TipoEscenarioDesafio::puerto: return escenario_puerto;
+    case TipoEscenarioDesafio::industrial: return escenario_industrial;
+    case TipoEscenarioDesafio::ciudad_esqueleto: return escenario_ciudad_esqueleto;
+    case TipoEscenarioDesafio::deposito_contenedores: return escenario_deposito_contenedores;
+    case TipoEscenarioDesafio::aeropuerto: return escenario_aeropuerto;
+    case TipoEscenarioDesafio::ciudad: break;
+  }
+  return escenario_ciudad;
 }

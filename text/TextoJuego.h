@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "state/Tipos.h"
+
 class TextoJuego {
  public:
   using TextoDosIdiomas = std::array<std::string, 2>;
@@ -73,6 +75,20 @@ class TextoJuego {
   static inline TextoDosIdiomas array_escenario_deposito_contenedores = {"Depósito de contenedores",
                                                                        "Container depot"};
   static inline TextoDosIdiomas array_escenario_aeropuerto = {"Aeropuerto", "Airport"};
+  static inline TextoDosIdiomas array_boton_ver_video = {"Ver vídeo", "Watch video"};
+  static inline TextoDosIdiomas array_anuncio_titulo_clase = {"Descubre la Clase", "Discover Class"};
+  static inline TextoDosIdiomas array_anuncio_texto_clase = {"Sus desafíos te esperan:\ngana tus primeras estrellas",
+                                                             "Its challenges are waiting:\nwin your first stars"};
+  static inline TextoDosIdiomas array_anuncio_titulo_coche = {"Nuevo coche de la Clase", "New car in Class"};
+  static inline TextoDosIdiomas array_anuncio_texto_coche = {"Consíguelo en el garaje\ncon créditos o fichas",
+                                                             "Get it in the garage\nwith credits or tokens"};
+  static inline TextoDosIdiomas array_anuncio_titulo_escenario = {"Corre en", "Race in"};
+  static inline TextoDosIdiomas array_anuncio_texto_escenario = {"Un escenario que aún no has probado",
+                                                                 "A scenario you have not tried yet"};
+  static inline TextoDosIdiomas array_anuncio_texto_video = {"Míralo hasta el final:\nexperiencia x2",
+                                                             "Watch it to the end:\ndouble EXP"};
+  static inline TextoDosIdiomas array_anuncio_saltar = {"Saltar »", "Skip »"};
+  static inline TextoDosIdiomas array_creditos_dobles = {"Vídeo visto: créditos x2", "Video watched: credits x2"};
 
   // The current language; Spanish until EstablecerIdioma is called.
   static inline std::string boton_jugar = array_boton_jugar[0];
@@ -118,8 +134,21 @@ class TextoJuego {
   static inline std::string escenario_ciudad_esqueleto = array_escenario_ciudad_esqueleto[0];
   static inline std::string escenario_deposito_contenedores = array_escenario_deposito_contenedores[0];
   static inline std::string escenario_aeropuerto = array_escenario_aeropuerto[0];
+  static inline std::string boton_ver_video = array_boton_ver_video[0];
+  static inline std::string anuncio_titulo_clase = array_anuncio_titulo_clase[0];
+  static inline std::string anuncio_texto_clase = array_anuncio_texto_clase[0];
+  static inline std::string anuncio_titulo_coche = array_anuncio_titulo_coche[0];
+  static inline std::string anuncio_texto_coche = array_anuncio_texto_coche[0];
+  static inline std::string anuncio_titulo_escenario = array_anuncio_titulo_escenario[0];
+  static inline std::string anuncio_texto_escenario = array_anuncio_texto_escenario[0];
+  static inline std::string anuncio_texto_video = array_anuncio_texto_video[0];
+  static inline std::string anuncio_saltar = array_anuncio_saltar[0];
+  static inline std::string creditos_dobles = array_creditos_dobles[0];
 
   // Non-zero selects English, zero Spanish; copies that column into every current field.
   // Changes no screen by itself and stores nothing.
   static void EstablecerIdioma(int i);
+
+  // A scenario's name in the current language.
+  static const std::string& NombreEscenario(TipoEscenarioDesafio e);
 };

@@ -30,6 +30,8 @@ struct InputState {
   std::string text_pending;
   std::string text_typed;
   bool text_input = false;
+  bool withheld = false;
+  const std::vector<Touch> none;
 };
 
 InputState& State() {
@@ -70,15 +72,18 @@ bool Apply(InputState& s, const FingerEvent& e, std::vector<int>& began_now) {
 
 }  // namespace
 
-int Input::TouchCount() { return static_cast<int>(State().touches.size()); }
+int Input::TouchCount() { return static_cast<int>(Touches().size()); }
 
 Touch Input::GetTouch(int index) {
-  const auto& touches = State().touches;
+  const auto& touches = Touches();
   if (index < 0 || index >= static_cast<int>(touches.size())) return Touch{};
   return touches[index];
 }
 
-const std::vector<Touch>& Input::Touches() { return State().touches; }
+const std::vector<Touch>& Input::Touches() { return State().withheld ? State().none : State().touches; }
+
+void Input::SetWithheld(bool withheld) { State().withheld = withheld; }
+const std::vector<Touch>& Input::AllTouches() { return State().touches; }
 
 bool Input::GetKeyDown(const std::string& key) {
   const auto& keys = State().keys_down;
@@ -130,6 +135,17 @@ void Input::BeginFrame() {
   s.text_typed.swap(s.text_pending);
 }
 
-void Input::Reset() { State() = InputState{}; }
+void Input::Reset() {
+  InputState& s = State();
+  s.pending.clear();
+  s.fingers.clear();
+  s.touches.clear();
+  s.keys_pending.clear();
+  s.keys_down.clear();
+  s.text_pending.clear();
+  s.text_typed.clear();
+  s.text_input = false;
+  s.withheld = false;
+}
 
 }  // namespace platform

@@ -25,6 +25,11 @@ class Input {
   static int TouchCount();
   static Touch GetTouch(int index);
   static const std::vector<Touch>& Touches();
+  // A layer of the engine that covers the whole screen (an ad) withholds the touches from
+  // the game while it shows: Touches, TouchCount and GetTouch then report none, and the
+  // layer reads them through AllTouches.
+  static void SetWithheld(bool withheld);
+  static const std::vector<Touch>& AllTouches();
   // True on the frame a key was pressed, by its SDL key name in lower case ("f12",
   // "escape"). Editing keys arrive here, not as typed text: "backspace", "delete",
   // "return", "left", "right".

@@ -58,4 +58,12 @@ void Scenes::Load(const std::string& name) { Engine::Current().RequestLoad(name)
 
 const std::string& Scenes::Active() { return Engine::Current().scene().Name(); }
 
+int Scenes::AddLoadedListener(std::function<void(const std::string& scene)> listener) {
+  return Engine::Current().AddLoadedListener(std::move(listener));
+}
+
+void Scenes::RemoveLoadedListener(int id) {
+  if (Engine::Exists()) Engine::Current().RemoveLoadedListener(id);
+}
+
 }  // namespace platform

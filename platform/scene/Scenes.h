@@ -31,6 +31,12 @@ class Scenes {
   static void Load(const std::string& name);
   // The name of the loaded scene.
   static const std::string& Active();
+
+  // Tells `listener` the name of every scene loaded from now on, once the load is
+  // complete (survivors kept, the new scene's creation hooks run). Returns an id for
+  // RemoveLoadedListener, which does nothing once the engine has gone.
+  static int AddLoadedListener(std::function<void(const std::string& scene)> listener);
+  static void RemoveLoadedListener(int id);
 };
 
 }  // namespace platform

@@ -1,4 +1,5 @@
-// The command line's numbers: each is taken exactly as written or refused in one line.
+// The command line's numbers, each taken exactly as written or refused in one line, and
+// the ad network's modes.
 #include "app/CommandLine.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,30 @@ TEST(CommandLineTest, NumbersAtTheLimitsAreTakenAsWritten) {
   Parsed seconds = Parse({"--seconds", "1000000"});
   ASSERT_TRUE(seconds.ok) << seconds.error;
   EXPECT_EQ(*seconds.options.seconds, 1e6);
+}
+
+TEST(CommandLineTest, TheAdNetworkAnswersAsAskedAndEveryAdArrivesWhenNotAsked) {
+  using platform::ads::AdNetworkMode;
+  const struct {
+    std::vector<std::string> args;
+    AdNetworkMode mode;
+  } cases[] = {
+      {{}, AdNetworkMode::ready},
+      {{"--ads", "ready"}, AdNetworkMode::ready},
+      {{"--ads", "slow"}, AdNetworkMode::slow},
+      {{"--ads", "fail"}, AdNetworkMode::fail},
+      {{"--ads", "none"}, AdNetworkMode::none},
+  };
+  for (const auto& c : cases) {
+    Parsed p = Parse(c.args);
+    ASSERT_TRUE(p.ok) << p.error;
+    EXPECT_EQ(p.options.ads, c.mode) << (c.args.empty() ? "none given" : c.args[1]);
+  }
+  for (const char* bad : {"Ready", "", "ready "}) {
+    Parsed p = Parse({"--ads", bad});
+    EXPECT_FALSE(p.ok) << bad;
+    EXPECT_NE(p.error.find("ready, slow, fail or none"), std::string::npos) << p.error;
+  }
 }
 
 }  // namespace

@@ -91,7 +91,12 @@ TEST_F(DisposicionPreviaYResultadoTest, ThePreRaceColumnStacksOverThePictureOnEv
                {"TextoDescripcionDesafio", "EstrellaConseguida1"},
                {"EstrellaConseguida0", "EstrellaConseguida1"},
                {"EstrellaConseguida2", "ImagenDesafio"},
-               {"ImagenDesafio", "BotonContinuar"}});
+               {"ImagenDesafio", "BotonContinuar"},
+               {"BotonVerVideo", "ImagenDesafio"},
+               {"BotonVerVideo", "BotonContinuar"},
+               {"TextoInformacionRecompensa", "BotonVerVideo"},
+               {"TextoInformacionRecompensa", "ImagenDesafio"},
+               {"TextoInformacionRecompensa", "BotonContinuar"}});
     EnPantallaYLegible(p);
     const Rect boton = Sitio("BotonContinuar");
     EXPECT_GE(std::min(boton.width, boton.height), OverlayScale::MinTouchSide(p.w, p.h));
