@@ -98,13 +98,19 @@ std::string AutopilotoMenus::EnIdioma() {
   return "BotonIdiomaEnglish";
 }
 
+// The unlocked challenge with the fewest stars, the first of them in the list: every
+// challenge gets a go before one is tried again for more stars.
 std::optional<int32_t> AutopilotoMenus::DesafioPendiente(TipoClase clase) {
+  std::optional<int32_t> elegido;
+  int32_t menos_estrellas = 3;
   for (int32_t i = 0; i < CatalogoDesafios::desafios_por_clase; ++i) {
-    if (VariablesGlobales::GetDesafioDesbloqueado(clase, i) && VariablesGlobales::GetEstrellasConseguidasDesafios(clase, i) < 3) {
-      return i;
+    const int32_t estrellas = VariablesGlobales::GetEstrellasConseguidasDesafios(clase, i);
+    if (VariablesGlobales::GetDesafioDesbloqueado(clase, i) && estrellas < menos_estrellas) {
+      elegido = i;
+      menos_estrellas = estrellas;
     }
   }
-  return std::nullopt;
+  return elegido;
 }
 
 // The highest open class with a challenge left to win; the highest open one when all are won.

@@ -1,8 +1,8 @@
 // The --autopilot player on the menu screens: it taps on-screen buttons as a player would,
 // one finger down on a button's centre and lifted there on the next frame, after a short
 // look at each new screen. It accepts the notice, picks English the first time, and from
-// the main menu plays the first unlocked challenge with fewer than three stars of the
-// highest open class that has one, with the best car it owns of that class. In the garage
+// the main menu plays the first unlocked challenge with the fewest stars (fewer than three)
+// of the highest open class that has one, with the best car it owns of that class. In the garage
 // it first buys one level of that car's cheapest upgrade when the credits allow, then the
 // next car of the class when the credits or the tokens allow; after the race it goes on
 // through the result screen back to the main menu. Screens it has no business on it
@@ -32,7 +32,8 @@ class AutopilotoMenus {
   std::string HaciaMejora(int32_t coche_actual, int32_t coche, int32_t mejora);
   static std::string Salir();
 
-  // The challenge it goes for in a class; none when every unlocked one has three stars.
+  // The challenge it goes for in a class: the first unlocked one with the fewest stars;
+  // none when every unlocked one has three.
   static std::optional<int32_t> DesafioPendiente(TipoClase clase);
 
   platform::ControlFingers dedos_;

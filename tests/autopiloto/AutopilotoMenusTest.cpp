@@ -60,11 +60,32 @@ TEST(AutopilotoMenusTest, ItBuysAnUpgradeThenTheNextCarItCanPayAndRacesTheBestIt
   }
 }
 
-TEST(AutopilotoMenusTest, AChallengeWonWithThreeStarsIsPassedOver) {
-  const std::string informe =
-      Jugar(Carpeta("ganado", "INSERT OR REPLACE INTO prefs VALUES('EstrellasConseguidasDesafio_0_Clase_1', 'int', 3);"));
-  EXPECT_NE(informe.find("\"desafio_activo\":1"), std::string::npos);
-  EXPECT_NE(informe.find("\"tipo_clase_seleccionada\":\"uno\""), std::string::npos);
+// Every challenge of the class (all open once the class is) gets a go before one is played
+// again for more stars.
+TEST(AutopilotoMenusTest, ItPlaysTheFirstChallengeWithTheFewestStars) {
+  auto estrellas = [](std::vector<int> por_desafio) {
+    std::string sql;
+    for (size_t i = 0; i < por_desafio.size(); ++i) {
+      sql += "INSERT OR REPLACE INTO prefs VALUES('EstrellasConseguidasDesafio_" + std::to_string(i) + "_Clase_1', 'int', " +
+             std::to_string(por_desafio[i]) + ");";
+    }
+    return sql;
+  };
+  std::vector<int> todos_dos(18, 2);
+  todos_dos[7] = 1;
+  std::vector<int> uno_tras_dos(18, 1);
+  uno_tras_dos[0] = 2;
+  const std::vector<std::pair<std::string, int>> casos = {
+      {estrellas({3}), 1},             // won: passed over
+      {estrellas({1}), 1},             // one star: the next, which has none, first
+      {estrellas(uno_tras_dos), 1},    // the fewest stars, the first of them
+      {estrellas(todos_dos), 7},       // the one behind the others
+  };
+  for (size_t k = 0; k < casos.size(); ++k) {
+    const std::string informe = Jugar(Carpeta("estrellas_" + std::to_string(k), casos[k].first));
+    EXPECT_NE(informe.find("\"desafio_activo\":" + std::to_string(casos[k].second) + ","), std::string::npos) << k;
+    EXPECT_NE(informe.find("\"tipo_clase_seleccionada\":\"uno\""), std::string::npos) << k;
+  }
 }
 
 }  // namespace
