@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <regex>
 #include <set>
 #include <string>
@@ -13,6 +15,7 @@
 
 #include "platform/physics/MeshCollider.h"
 #include "tests/content/PistaConCoche.h"
+#include "tests/content/Programa.h"
 
 using pista::PistaConCoche;
 using platform::Vector3;
@@ -31,9 +34,9 @@ double Numero(const std::string& linea, const std::string& clave) {
   return std::regex_search(linea, m, patron) ? std::stod(m[1]) : -999;
 }
 
-std::vector<Medicion> CorrerDyno() {
+std::vector<Medicion> CorrerDyno(const std::string& argumentos = "") {
   std::vector<Medicion> medidas;
-  FILE* salida = popen(ZORVEK_DYNO_BINARY, "r");
+  FILE* salida = popen((std::string(ZORVEK_DYNO_BINARY) + " " + argumentos).c_str(), "r");
   if (!salida) return medidas;
   std::array<char, 1024> buffer;
   while (fgets(buffer.data(), buffer.size(), salida)) {
@@ -55,6 +58,25 @@ std::vector<std::pair<int, int>> Coches() {
     }
   }
   return coches;
+}
+
+// The upgrades a player bought (ten levels of top speed here) are on the car the dyno
+// measures: more top speed, the nitro's unchanged (the nitro divisor keeps the base).
+TEST(DynoTest, TheUpgradesBoughtRaiseTheCarsTopSpeed) {
+  const std::filesystem::path dir = std::filesystem::path(ZORVEK_TEST_TMP) / "dyno-mejoras";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string carpeta = "--class 2 --car 1 --data-dir " + dir.string();
+  const std::vector<Medicion> antes = CorrerDyno(carpeta);
+  programa::Sql((dir / "prefs.sqlite").string(),
+                "INSERT OR REPLACE INTO prefs VALUES('NivelMejora_0_Coche_1_Clase_2', 'int', 10);");
+  const std::vector<Medicion> despues = CorrerDyno(carpeta);
+  ASSERT_EQ(antes.size(), 1u);
+  ASSERT_EQ(despues.size(), 1u);
+  EXPECT_GT(despues[0].velocidad, antes[0].velocidad + 3);
+  EXPECT_NEAR(despues[0].velocidad_nitro, antes[0].velocidad_nitro, 1.0);
+  EXPECT_NE(system((std::string(ZORVEK_DYNO_BINARY) + " --data-dir " + (dir / "nada").string() + " 2>/dev/null").c_str()), 0)
+      << "no such folder";
 }
 
 TEST(DynoTest, EveryCarDeliversItsHeadlineFigures) {
