@@ -1,10 +1,14 @@
 #include "ads/AnunciosPropios.h"
 
 #include <array>
+#include <string>
 
 #include "menus/EscenaResultadoEtapa.h"
+#include "menus/HUDBarraSuperior.h"
+#include "menus/LogicaEscenaGruposDesafios.h"
 #include "state/VariablesGlobales.h"
 #include "state/VariablesGlobalesCoches.h"
+#include "text/FormatoNumeros.h"
 #include "text/TextoJuego.h"
 
 using VG = VariablesGlobales;
@@ -37,9 +41,20 @@ bool EscenarioProbado(TipoEscenarioDesafio escenario) {
 
 std::string NombreClase(TipoClase clase) { return EscenaResultadoEtapa::FormatearNombreClase(clase); }
 
+// A class still closed says what opens it rather than inviting to challenges out of reach.
+std::string TextoClase(TipoClase clase) {
+  const int32_t para_abrir = LogicaEscenaGruposDesafios::EstrellasParaAbrir(clase);
+  if (HUDBarraSuperior::EstrellasTotales() >= para_abrir) return TextoJuego::anuncio_texto_clase;
+  std::string texto = TextoJuego::anuncio_texto_clase_cerrada;
+  const std::string marca = "{n}";
+  const size_t donde = texto.find(marca);
+  if (donde != std::string::npos) texto.replace(donde, marca.size(), FormatoNumeros::Agrupado(para_abrir));
+  return texto;
+}
+
 AnuncioPropio DeClase(TipoClase clase) {
   return {AnuncioPropio::Tipo::clase, clase, 0, TipoEscenarioDesafio::ciudad,
-          TextoJuego::anuncio_titulo_clase + " " + NombreClase(clase), TextoJuego::anuncio_texto_clase};
+          TextoJuego::anuncio_titulo_clase + " " + NombreClase(clase), TextoClase(clase)};
 }
 
 AnuncioPropio DeCoche(TipoClase clase, int32_t coche, const std::string& texto) {

@@ -57,6 +57,7 @@ constexpr Entrada kEntradas[] = {
     {&T::array_boton_ver_video, &T::boton_ver_video},
     {&T::array_anuncio_titulo_clase, &T::anuncio_titulo_clase},
     {&T::array_anuncio_texto_clase, &T::anuncio_texto_clase},
+    {&T::array_anuncio_texto_clase_cerrada, &T::anuncio_texto_clase_cerrada},
     {&T::array_anuncio_titulo_coche, &T::anuncio_titulo_coche},
     {&T::array_anuncio_texto_coche, &T::anuncio_texto_coche},
     {&T::array_anuncio_titulo_escenario, &T::anuncio_titulo_escenario},

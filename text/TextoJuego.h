@@ -79,6 +79,7 @@ class TextoJuego {
   static inline TextoDosIdiomas array_anuncio_titulo_clase = {"Descubre la Clase", "Discover Class"};
   static inline TextoDosIdiomas array_anuncio_texto_clase = {"Sus desafíos te esperan:\ngana tus primeras estrellas",
                                                              "Its challenges are waiting:\nwin your first stars"};
+  static inline TextoDosIdiomas array_anuncio_texto_clase_cerrada = {"Reúne {n} estrellas\ny ábrela", "Collect {n} stars\nto open it"};
   static inline TextoDosIdiomas array_anuncio_titulo_coche = {"Nuevo coche de la Clase", "New car in Class"};
   static inline TextoDosIdiomas array_anuncio_texto_coche = {"Consíguelo en el garaje\ncon créditos o fichas",
                                                              "Get it in the garage\nwith credits or tokens"};
@@ -137,6 +138,7 @@ class TextoJuego {
   static inline std::string boton_ver_video = array_boton_ver_video[0];
   static inline std::string anuncio_titulo_clase = array_anuncio_titulo_clase[0];
   static inline std::string anuncio_texto_clase = array_anuncio_texto_clase[0];
+  static inline std::string anuncio_texto_clase_cerrada = array_anuncio_texto_clase_cerrada[0];
   static inline std::string anuncio_titulo_coche = array_anuncio_titulo_coche[0];
   static inline std::string anuncio_texto_coche = array_anuncio_texto_coche[0];
   static inline std::string anuncio_titulo_escenario = array_anuncio_titulo_escenario[0];

@@ -35,7 +35,18 @@ class AnunciosPropiosTest : public PantallaMenu {
 TEST_F(AnunciosPropiosTest, TheInterstitialInvitesToTheFirstThingNotTriedAndTakesTurnsByRace) {
   EXPECT_EQ(AnunciosPropios::Intersticial().titulo, "Discover Class B");
   VG::SumarCarreraDisputada();
-  EXPECT_EQ(AnunciosPropios::Intersticial().titulo, "Discover Class A");
+  const AnuncioPropio cerrada = AnunciosPropios::Intersticial();
+  EXPECT_EQ(cerrada.titulo, "Discover Class A");
+  EXPECT_EQ(cerrada.texto, "Collect 40 stars\nto open it") << "a closed class says what opens it";
+  for (int32_t d = 0; d < 14; ++d) VG::SetEstrellasConseguidasDesafios(TipoClase::uno, d, 3);
+  for (const AnuncioPropio& a : AnunciosPropios::SinProbar()) {
+    if (a.tipo != AnuncioPropio::Tipo::clase) continue;
+    EXPECT_EQ(a.texto, a.clase == TipoClase::dos ? "Its challenges are waiting:\nwin your first stars"
+                                                 : "Collect " + std::string(a.clase == TipoClase::tres ? "96" : "1,620") +
+                                                       " stars\nto open it")
+        << "with 42 stars, class " << static_cast<int>(a.clase);
+  }
+  for (int32_t d = 0; d < 14; ++d) VG::SetEstrellasConseguidasDesafios(TipoClase::uno, d, 0);
 
   EstrellaEnCadaClase();
   const AnuncioPropio coche = AnunciosPropios::Intersticial();
