@@ -7,7 +7,7 @@
 namespace platform {
 
 btCollisionShape* BoxCollider::CreateShape(Vector3 scale) const {
-  Vector3 half = glm::abs(size * scale) * 0.5f;
+  Vector3 half = glm::abs(size.get() * scale) * 0.5f;
   half = glm::max(half, Vector3(1e-3f));
   auto* box = new btBoxShape(bullet::ToBt(half));
   // Bullet's margin sits inside the box; keep it small so thin walls stay thin.
@@ -16,7 +16,8 @@ btCollisionShape* BoxCollider::CreateShape(Vector3 scale) const {
 }
 
 void BoxCollider::AppendShapeKey(std::vector<float>& key) const {
-  key.insert(key.end(), {size.x, size.y, size.z});
+  const Vector3& s = size;
+  key.insert(key.end(), {s.x, s.y, s.z});
 }
 
 }  // namespace platform

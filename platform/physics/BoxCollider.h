@@ -8,11 +8,11 @@ namespace platform {
 class BoxCollider : public Collider {
  public:
   BoxCollider() = default;
-  explicit BoxCollider(Vector3 box_size, Vector3 box_center = Vector3(0)) : size(box_size) {
+  explicit BoxCollider(Vector3 box_size, Vector3 box_center = Vector3(0)) : size(this, box_size) {
     center = box_center;
   }
 
-  Vector3 size{1};  // full edge lengths
+  ColliderField<Vector3> size{this, Vector3(1)};  // full edge lengths
 
  protected:
   btCollisionShape* CreateShape(Vector3 scale) const override;

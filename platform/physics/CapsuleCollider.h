@@ -12,11 +12,11 @@ class CapsuleCollider : public Collider {
 
   CapsuleCollider() = default;
   CapsuleCollider(float capsule_radius, float capsule_height, Axis axis = kY)
-      : radius(capsule_radius), height(capsule_height), direction(axis) {}
+      : radius(this, capsule_radius), height(this, capsule_height), direction(this, axis) {}
 
-  float radius = 0.5f;
-  float height = 2.0f;
-  Axis direction = kY;
+  ColliderField<float> radius{this, 0.5f};
+  ColliderField<float> height{this, 2.0f};
+  ColliderField<Axis> direction{this, kY};
 
  protected:
   btCollisionShape* CreateShape(Vector3 scale) const override;

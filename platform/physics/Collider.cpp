@@ -4,6 +4,10 @@
 
 namespace platform {
 
+void MarkColliderChanged(Collider& collider) {
+  if (collider.world_) collider.world_->MarkChanged(collider);
+}
+
 Collider::~Collider() { LeaveWorld(); }
 
 void Collider::OnEnable() {

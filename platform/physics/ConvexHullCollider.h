@@ -10,9 +10,9 @@ namespace platform {
 class ConvexHullCollider : public Collider {
  public:
   ConvexHullCollider() = default;
-  explicit ConvexHullCollider(std::vector<Vector3> hull_points) : points(std::move(hull_points)) {}
+  explicit ConvexHullCollider(std::vector<Vector3> hull_points) : points(this, std::move(hull_points)) {}
 
-  std::vector<Vector3> points;
+  ColliderField<std::vector<Vector3>> points{this, {}};
 
  protected:
   btCollisionShape* CreateShape(Vector3 scale) const override;

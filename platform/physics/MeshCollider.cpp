@@ -37,6 +37,7 @@ void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<uint32_t> 
     Log::Line("MeshCollider: dropped " + std::to_string(dropped) + " triangles with bad indices");
   }
   ++revision_;
+  MarkColliderChanged(*this);
 }
 
 btCollisionShape* MeshCollider::CreateShape(Vector3 scale) const {

@@ -124,6 +124,7 @@ struct PhysicsWorld::Impl {
   Filter filter;
   std::array<uint32_t, 32> ignore{};
   std::vector<Collider*> colliders;
+  std::vector<Collider*> changed;  // marked since the last step, each once
   std::vector<RigidBody*> bodies;
   std::vector<WheelCollider*> wheels;
   std::vector<PairKey> touching;  // sorted; the pairs in contact after the last step
@@ -183,7 +184,9 @@ PhysicsWorld::~PhysicsWorld() {
   }
   for (Collider* c : impl_->colliders) {
     DetachCollider(*c);
+    c->object().Unwatch(*c);
     c->world_ = nullptr;
+    c->marked_ = false;
   }
   for (WheelCollider* w : impl_->wheels) {
     w->world_ = nullptr;
@@ -214,13 +217,24 @@ void PhysicsWorld::SetGravity(Vector3 gravity) {
 
 void PhysicsWorld::Add(Collider& collider) {
   impl_->colliders.push_back(&collider);
+  collider.object().Watch(collider);
+  MarkChanged(collider);
   dirty_ = true;
+}
+
+void PhysicsWorld::MarkChanged(Collider& collider) {
+  if (collider.marked_) return;
+  collider.marked_ = true;
+  impl_->changed.push_back(&collider);
 }
 
 // Wheels standing on the collider lose their contact at once: a frame without a physics step
 // may read their ground hit before they look again.
 void PhysicsWorld::Remove(Collider& collider) {
   std::erase(impl_->colliders, &collider);
+  collider.object().Unwatch(collider);
+  if (collider.marked_) std::erase(impl_->changed, &collider);
+  collider.marked_ = false;
   DetachCollider(collider);
   impl_->Scrub(&collider);
   for (WheelCollider* w : impl_->wheels) {
@@ -295,8 +309,9 @@ RigidBody* FindBody(SceneObject& object, const std::vector<RigidBody*>& bodies) 
 
 void ShapeKey(const Collider& c, Vector3 scale, std::vector<float>& key) {
   key.clear();
-  key.insert(key.end(), {c.is_trigger ? 1.0f : 0.0f, c.center.x, c.center.y, c.center.z, scale.x,
-                         scale.y, scale.z, c.friction, c.bounciness});
+  const Vector3& center = c.center;
+  key.insert(key.end(), {c.is_trigger ? 1.0f : 0.0f, center.x, center.y, center.z, scale.x, scale.y,
+                         scale.z, c.friction, c.bounciness});
 }
 
 }  // namespace
@@ -351,14 +366,16 @@ void PhysicsWorld::AttachColliders(std::unordered_map<RigidBody*, std::vector<Co
   }
 }
 
-// Picks up what scripts changed since the last step: collider fields, scale, layers, and
-// static geometry or triggers that were moved.
+// Picks up what scripts changed since the last step in the colliders marked meanwhile: fields,
+// scale, layers, and static geometry or triggers that were moved.
 void PhysicsWorld::SyncColliders() {
   Impl& m = *impl_;
   std::vector<Collider*> reshaped;
-  for (Collider* c : m.colliders) {
+  for (Collider* c : m.changed) {
+    c->marked_ = false;
     if (!m.SyncCollider(*c)) reshaped.push_back(c);
   }
+  m.changed.clear();
   for (Collider* c : reshaped) {
     DetachCollider(*c);
     dirty_ = true;

@@ -2,8 +2,8 @@
 // step. Install it with engine.SetPhysics(std::make_unique<PhysicsWorld>()) before creating
 // physics components; they join the world that is current when they are enabled.
 //
-// One Step: what scripts changed is picked up (collider fields, layers, moved static geometry,
-// bodies moved from outside are teleported) → drag → the wheels push their bodies → one Bullet
+// One Step: what scripts changed is picked up (the colliders marked since the last step for new
+// fields, layers or poses; bodies moved from outside are teleported) → drag → the wheels push their bodies → one Bullet
 // step → fast bodies are swept so they cannot pass through thin walls → poses written back to
 // the transforms → collision-enter and trigger-enter callbacks for the pairs that began
 // touching in this step.
@@ -64,6 +64,8 @@ class PhysicsWorld : public PhysicsService {
   void Remove(RigidBody& body);
   void Add(WheelCollider& wheel);
   void Remove(WheelCollider& wheel);
+  // A collider's fields, pose, scale or layer may have changed: the next step looks at it.
+  void MarkChanged(Collider& collider);
   // Brings Bullet's view up to date (shapes, bodies, statics) if anything is dirty.
   void Prepare();
   // Layers a body on `layer` collides with (the row of the collision matrix as a mask).

@@ -9,11 +9,11 @@ class SphereCollider : public Collider {
  public:
   SphereCollider() = default;
   explicit SphereCollider(float sphere_radius, Vector3 sphere_center = Vector3(0))
-      : radius(sphere_radius) {
+      : radius(this, sphere_radius) {
     center = sphere_center;
   }
 
-  float radius = 0.5f;
+  ColliderField<float> radius{this, 0.5f};
 
  protected:
   btCollisionShape* CreateShape(Vector3 scale) const override;

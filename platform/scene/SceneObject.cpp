@@ -13,7 +13,12 @@ SceneObject::~SceneObject() {
   transform_.DetachAll();
 }
 
-void SceneObject::SetLayer(int layer) { layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer); }
+void SceneObject::SetLayer(int layer) {
+  layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+  NotifyWatchers();
+}
+
+void SceneObject::Unwatch(ObjectWatcher& watcher) { std::erase(watchers_, &watcher); }
 
 void SceneObject::SetActive(bool active) {
   if (active_self_ == active) return;

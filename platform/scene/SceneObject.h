@@ -14,6 +14,16 @@ namespace platform {
 
 class Scene;
 
+// Told when an object's world pose or layer may have changed, so a service that mirrors
+// objects (the physics world's colliders) follows only the ones that changed.
+class ObjectWatcher {
+ public:
+  virtual void OnObjectChanged() = 0;
+
+ protected:
+  ~ObjectWatcher() = default;
+};
+
 class SceneObject {
  public:
   SceneObject(Scene& scene, std::string name);
@@ -96,6 +106,11 @@ class SceneObject {
 
   // Engine side.
   void OnParentChanged();
+  void Watch(ObjectWatcher& watcher) { watchers_.push_back(&watcher); }
+  void Unwatch(ObjectWatcher& watcher);
+  void NotifyWatchers() const {
+    for (ObjectWatcher* w : watchers_) w->OnObjectChanged();
+  }
   void DispatchCollisionEnter(const Collision& collision);
   void DispatchTriggerEnter(Collider& other);
 
@@ -130,6 +145,7 @@ class SceneObject {
   bool destroyed_ = false;
   bool survives_load_ = false;
   Transform transform_;
+  std::vector<ObjectWatcher*> watchers_;  // before the components, which leave it as they go
   std::vector<std::unique_ptr<Component>> components_;
   std::shared_ptr<void> alive_ = std::make_shared<char>();
 };

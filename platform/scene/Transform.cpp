@@ -181,6 +181,7 @@ void Transform::DetachAll() {
 void Transform::Invalidate() {
   dirty_ = true;
   ++version_;
+  owner_->NotifyWatchers();
   for (Transform* child : children_) child->Invalidate();
 }
 

@@ -98,7 +98,7 @@ TEST(ConduccionTest, DrivingIntoTheWaterPutsTheCarBackWhereItLastDroveSafely) {
   PistaConCoche pista(1, 0);
   platform::SceneObject* agua = platform::Objects::Find("Agua");
   const Vector3 centro = agua->transform().Position();
-  const float borde = centro.z - agua->GetComponent<platform::BoxCollider>()->size.z / 2;
+  const float borde = centro.z - agua->GetComponent<platform::BoxCollider>()->size.get().z / 2;
   const Vector3 salida(centro.x, 0.05f, borde - 160);
   pista.Colocar(salida);
   ASSERT_TRUE(pista.EsperarSalida());

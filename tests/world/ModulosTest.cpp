@@ -211,8 +211,8 @@ TEST_P(ModulosTest, IsStaticGeometryWithinItsSquare) {
     const std::string& etiqueta = c->object().Tag();
     EXPECT_TRUE(etiqueta == "Asfalto" || etiqueta == "Muro" || etiqueta == "Tierra") << etiqueta;
     const Vector3 centro = c->transform().TransformPoint(c->center);
-    const float radio = c->transform().Rotation() == platform::math::Identity() ? 0 : 0.5f * glm::length(c->size);
-    const Vector3 extremo = glm::abs(centro) + (radio > 0 ? Vector3(radio) : c->size * 0.5f);
+    const float radio = c->transform().Rotation() == platform::math::Identity() ? 0 : 0.5f * glm::length(c->size.get());
+    const Vector3 extremo = glm::abs(centro) + (radio > 0 ? Vector3(radio) : c->size.get() * 0.5f);
     EXPECT_LE(extremo.x, kMitad + 0.01f) << c->object().Name();
     EXPECT_LE(extremo.z, kMitad + 0.01f) << c->object().Name();
   }
