@@ -25,6 +25,7 @@
 #include "content/world/MundoGenerado.h"
 #include "menus/Escenas.h"
 #include "menus/TakeScreenshot.h"
+#include "hud/MostrarFPS.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
@@ -57,6 +58,10 @@ void RegisterContent() {
   // The capture key works on every screen of the game.
   platform::Scenes::RegisterForEveryScene("TakeScreenshot", [](platform::Scene& scene) {
     scene.CreateObject("TakeScreenshot")->AddComponent<TakeScreenshot>();
+  });
+  // And so does the frame-rate readout's key.
+  platform::Scenes::RegisterForEveryScene("MostrarFPS", [](platform::Scene& scene) {
+    scene.CreateObject("MostrarFPS")->AddComponent<MostrarFPS>();
   });
   platform::Scenes::SetFirst(Escenas::aviso_cookies);
 }
