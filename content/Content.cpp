@@ -26,6 +26,7 @@
 #include "menus/Escenas.h"
 #include "menus/TakeScreenshot.h"
 #include "hud/MostrarFPS.h"
+#include "menus/AjusteResolucion.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
@@ -63,5 +64,7 @@ void RegisterContent() {
   platform::Scenes::RegisterForEveryScene("MostrarFPS", [](platform::Scene& scene) {
     scene.CreateObject("MostrarFPS")->AddComponent<MostrarFPS>();
   });
+  // The resolution the player chose holds on every screen, from the first one on.
+  platform::Scenes::RegisterForEveryScene("AjusteResolucion", [](platform::Scene&) { AjusteResolucion::Aplicar(); });
   platform::Scenes::SetFirst(Escenas::aviso_cookies);
 }
