@@ -117,6 +117,10 @@ void PlaceCityCamera(platform::Scene& scene, const CityView& view) {
   camera.LookAt(roads.PuntoMasCercano(view.toward) + Vector3(0, view.toward_height, 0));
 }
 
+constexpr int kSettlingFrames =
+    ((100 - platform::ResolutionScaler::kMinPercent) / platform::ResolutionScaler::kStepPercent + 1) *
+    platform::ResolutionScaler::kWindow;
+
 // Loads `scene_name`, lets `prepare` set the view, then draws and shows one frame per
 // iteration with the 3D world at `scale_percent` of the window, or at the automatic scale
 // for 0.
@@ -145,12 +149,9 @@ void RunScene(benchmark::State& state, int scale_percent, const char* scene_name
     prepare(engine.scene());
     platform::ScreenText* clock = nullptr;
     if (platform::SceneObject* o = engine.scene().Find("Crono")) clock = o->GetComponent<platform::ScreenText>();
-    renderer.SetRenderScale(scaler.Scale());
-    engine.Frame(1.0 / 60);
-    window->SwapBuffers();
     int frame = 0;
     using Clock = std::chrono::steady_clock;
-    for (auto _ : state) {
+    auto draw = [&] {
       const Clock::time_point start = Clock::now();
       ++frame;
       if (clock) clock->text = "Tiempo " + std::to_string(frame / 60) + ":" + std::to_string(frame % 60);
@@ -158,7 +159,11 @@ void RunScene(benchmark::State& state, int scale_percent, const char* scene_name
       engine.Frame(1.0 / 60);
       window->SwapBuffers();
       scaler.AddFrame(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
+    };
+    // The automatic scale is measured once it has had the frames to go all the way down.
+    const int settling = scale_percent > 0 ? 1 : kSettlingFrames;
+    for (int i = 0; i < settling; ++i) draw();
+    for (auto _ : state) draw();
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draws"] = renderer.Stats().draw_calls;
     state.counters["triangles"] = renderer.Stats().triangles;
