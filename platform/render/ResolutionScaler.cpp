@@ -4,6 +4,10 @@
 
 namespace platform {
 
+namespace {
+std::optional<float> chosen;  // the player's, for the whole run
+}
+
 void ResolutionScaler::AddFrame(double milliseconds) {
   if (fixed_) return;
   window_[frames_++] = milliseconds;
@@ -26,10 +30,6 @@ void ResolutionScaler::Fix(std::optional<float> scale) {
 }
 
 float ResolutionScaler::Scale() const { return fixed_ ? *fixed_ : static_cast<float>(percent_) / 100; }
-
-namespace {
-std::optional<float> chosen;
-}
 
 void ResolutionScaler::Choose(std::optional<float> scale) { chosen = scale; }
 
