@@ -1,6 +1,7 @@
 #include "app/GameRunner.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -92,14 +93,19 @@ int GameRunner::RunHeadless() {
     platform::Input::BeginFrame();
   });
   StartGame(engine);
-  while (!engine.QuitRequested() && !LimitReached() && platform::StopSignals::Received() == 0) engine.Frame(dt);
+  using Clock = std::chrono::steady_clock;
+  while (!engine.QuitRequested() && !LimitReached() && platform::StopSignals::Received() == 0) {
+    const Clock::time_point start = Clock::now();
+    engine.Frame(dt);
+    frame_times_.Add(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
   return FinishGame() ? 0 : 1;
 }
 
 int GameRunner::RunWindowed() {
   return ::RunWindowed(options_, GameHooks{[this](platform::Engine& engine) { StartGame(engine); },
                                            [this](double now) { FeedTouches(now); }, [this] { return LimitReached(); },
-                                           [this] { return FinishGame(); }});
+                                           [this](double ms) { frame_times_.Add(ms); }, [this] { return FinishGame(); }});
 }
 
 // The script's touches first, then the autopilot's fingers, all before the frame reads them.
@@ -151,6 +157,7 @@ Json GameRunner::Report() const {
   report.Set("state", CamposGlobales::Estado());
   report.Set("prefs", PrefsAsJson());
   report.Set("scenes", scenes_);
+  report.Set("frame_ms", frame_times_.AsJson());
   platform::ReportSections::AppendTo(report);
   return report;
 }

@@ -8,6 +8,7 @@
 #include "autopiloto/JugadorAutomatico.h"
 #include "app/CommandLine.h"
 #include "platform/input/TouchScript.h"
+#include "platform/report/FrameTimes.h"
 #include "platform/report/Json.h"
 
 namespace platform {
@@ -36,4 +37,5 @@ class GameRunner {
   platform::TouchScript script_;
   std::optional<JugadorAutomatico> autopiloto_;  // with --autopilot
   platform::Json scenes_ = platform::Json::Array();  // every scene loaded, in order, with its game time
+  platform::FrameTimes frame_times_;                 // wall clock, windowed or not
 };

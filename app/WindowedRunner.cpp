@@ -12,6 +12,7 @@
 #include "platform/process/StopSignals.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/ResolutionScaler.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
@@ -78,14 +79,20 @@ int RunWindowed(const CommandLineOptions& options, const GameHooks& hooks) {
 
   hooks.start(engine);
   platform::FrameLimiter limiter;
+  platform::ResolutionScaler scaler;
   using Clock = std::chrono::steady_clock;
+  using Milliseconds = std::chrono::duration<double, std::milli>;
   Clock::time_point previous = Clock::now();
   while (!last_frame()) {
+    scaler.Fix(platform::ResolutionScaler::Chosen());
+    renderer.SetRenderScale(scaler.Scale());
     engine.Frame(frame_seconds);
     window->SwapBuffers();
+    scaler.AddFrame(Milliseconds(Clock::now() - previous).count());
     limiter.Wait(platform::Time::TargetFrameRate());
     const Clock::time_point now = Clock::now();
     if (!options.dt_given) frame_seconds = std::chrono::duration<double>(now - previous).count();
+    hooks.frame_timed(Milliseconds(now - previous).count());
     previous = now;
   }
   platform::ScreenCapture::SetHandler({});

@@ -4,7 +4,9 @@
 // race clock that changes every frame. The city is seen from a chase camera at car height
 // down a long straight street, and from high above its edge with most of the map in sight.
 // Each view runs at full resolution and with the 3D world drawn at 70 % and stretched
-// (the argument is the render scale in percent). The main menu and the car selection
+// (the argument is the render scale in percent); the city race also with the scale the
+// windowed game picks from the frame times (argument 0: the counter "scale" says where it
+// ended). The main menu and the car selection
 // (its showroom) are measured the same way, and so is the race scene itself at the start of a
 // free drive in each of the six scenarios, from the chase camera with the minimap and the HUD
 // (the first argument is the scenario in the game's order: city, port, industrial zone,
@@ -12,6 +14,7 @@
 // `taskset -c 0,1` for Mesa's llvmpipe on the two cores the game must hold 60 fps on.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +33,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/ResolutionScaler.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
@@ -113,8 +117,13 @@ void PlaceCityCamera(platform::Scene& scene, const CityView& view) {
   camera.LookAt(roads.PuntoMasCercano(view.toward) + Vector3(0, view.toward_height, 0));
 }
 
+constexpr int kSettlingFrames =
+    ((100 - platform::ResolutionScaler::kMinPercent) / platform::ResolutionScaler::kStepPercent + 1) *
+    platform::ResolutionScaler::kWindow;
+
 // Loads `scene_name`, lets `prepare` set the view, then draws and shows one frame per
-// iteration with the 3D world at `scale_percent` of the window.
+// iteration with the 3D world at `scale_percent` of the window, or at the automatic scale
+// for 0.
 void RunScene(benchmark::State& state, int scale_percent, const char* scene_name,
               const std::function<void(platform::Scene&)>& prepare) {
   RegisterOnce();
@@ -125,7 +134,8 @@ void RunScene(benchmark::State& state, int scale_percent, const char* scene_name
     state.SkipWithError(("no display: " + error).c_str());
     return;
   }
-  renderer.SetRenderScale(static_cast<float>(scale_percent) / 100);
+  platform::ResolutionScaler scaler;
+  if (scale_percent > 0) scaler.Fix(static_cast<float>(scale_percent) / 100);
   platform::Screen::SetSize(window->Width(), window->Height());
   {
     platform::Engine engine;
@@ -139,15 +149,21 @@ void RunScene(benchmark::State& state, int scale_percent, const char* scene_name
     prepare(engine.scene());
     platform::ScreenText* clock = nullptr;
     if (platform::SceneObject* o = engine.scene().Find("Crono")) clock = o->GetComponent<platform::ScreenText>();
-    engine.Frame(1.0 / 60);
-    window->SwapBuffers();
     int frame = 0;
-    for (auto _ : state) {
+    using Clock = std::chrono::steady_clock;
+    auto draw = [&] {
+      const Clock::time_point start = Clock::now();
       ++frame;
       if (clock) clock->text = "Tiempo " + std::to_string(frame / 60) + ":" + std::to_string(frame % 60);
+      renderer.SetRenderScale(scaler.Scale());
       engine.Frame(1.0 / 60);
       window->SwapBuffers();
-    }
+      scaler.AddFrame(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    };
+    // The automatic scale is measured once it has had the frames to go all the way down.
+    const int settling = scale_percent > 0 ? 1 : kSettlingFrames;
+    for (int i = 0; i < settling; ++i) draw();
+    for (auto _ : state) draw();
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draws"] = renderer.Stats().draw_calls;
     state.counters["triangles"] = renderer.Stats().triangles;
@@ -201,7 +217,7 @@ void BM_CityRaceStart(benchmark::State& state) {
   RunScene(state, static_cast<int>(state.range(0)), EscenaCiudad::kNombre, [](platform::Scene&) {});
 }
 
-BENCHMARK(BM_CityRaceStart)->Arg(100)->Arg(70)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_CityRaceStart)->Arg(100)->Arg(70)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_FreeDriveStart)
     ->ArgsProduct({benchmark::CreateDenseRange(0, 5, 1), {100, 70}})
     ->Unit(benchmark::kMillisecond)

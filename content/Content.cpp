@@ -25,6 +25,8 @@
 #include "content/world/MundoGenerado.h"
 #include "menus/Escenas.h"
 #include "menus/TakeScreenshot.h"
+#include "hud/MostrarFPS.h"
+#include "menus/AjusteResolucion.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
@@ -58,5 +60,11 @@ void RegisterContent() {
   platform::Scenes::RegisterForEveryScene("TakeScreenshot", [](platform::Scene& scene) {
     scene.CreateObject("TakeScreenshot")->AddComponent<TakeScreenshot>();
   });
+  // And so does the frame-rate readout's key.
+  platform::Scenes::RegisterForEveryScene("MostrarFPS", [](platform::Scene& scene) {
+    scene.CreateObject("MostrarFPS")->AddComponent<MostrarFPS>();
+  });
+  // The resolution the player chose holds on every screen, from the first one on.
+  platform::Scenes::RegisterForEveryScene("AjusteResolucion", [](platform::Scene&) { AjusteResolucion::Aplicar(); });
   platform::Scenes::SetFirst(Escenas::aviso_cookies);
 }

@@ -117,7 +117,7 @@ constexpr float kAlturaMiniMapa = 250;
 constexpr Color kFondoMiniMapa{0.16f, 0.2f, 0.17f, 1};
 
 // The pause menu: a centred panel with the two scheme tiles at its top, then the steering
-// and brake rows with their captions; resume and retire below it.
+// and brake rows with their captions; the resolution setting, resume and retire below it.
 constexpr Imagen kPanelMenu{"PanelMenu", 0.3f, 0.5f, 0.4f, 0.27f, 20};
 constexpr std::array<Imagen, 2> kBotonesControl = {{
     {"BotonControlBotones", 0.42f, 0.7f, 0.06f, 0.06f, 21},
@@ -130,6 +130,7 @@ constexpr Imagen kFilaFrenos{"FilaFrenos", 0.4f, 0.3f, 0.2f, 0.05f, 21};
 constexpr float kAnchoOpcion = 0.2f / 3;
 constexpr float kAnchoMarca = 0.022f;
 constexpr float kSeparacionMarca = 0.005f;
+constexpr Imagen kBotonResolucion{"BotonResolucion", 0.38f, 0.155f, 0.24f, 0.0425f, 21};
 constexpr Imagen kBotonAbandonar{"BotonAbandonar", 0.32f, 0.05f, 0.17f, 0.0425f, 21};
 constexpr Imagen kBotonContinuar{"BotonContinuar", 0.51f, 0.05f, 0.17f, 0.0425f, 21};
 constexpr float kFuenteBotonMenu = 0.016f;
@@ -467,6 +468,7 @@ void CrearMenuPausa(Scene& scene, SceneObject* menu, MenuAjustes_Y_Pausa& m) {
   }
   m.array_botones_sensibilidad_control = CrearOpciones(scene, menu, fila_direccion, "OpcionDireccion", kFilaDireccion);
   m.array_botones_sensibilidad_frenos = CrearOpciones(scene, menu, fila_frenos, "OpcionFrenos", kFilaFrenos);
+  m.boton_resolucion = CrearBotonMenu(scene, menu, kBotonResolucion, "TextoResolucion", m.guitext_boton_resolucion);
   m.boton_abandonar = CrearBotonMenu(scene, menu, kBotonAbandonar, "TextoAbandonar", m.guitext_boton_abandonar);
   m.boton_continuar = CrearBotonMenu(scene, menu, kBotonContinuar, "TextoContinuar", m.guitext_boton_continuar);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "menus/AjusteResolucion.h"
 #include "platform/input/Input.h"
 #include "platform/overlay/ScreenImage.h"
 #include "platform/overlay/ScreenText.h"
@@ -76,6 +77,7 @@ void MenuAjustes_Y_Pausa::OnStart() {
                script_parametros_coche ? script_parametros_coche->GetInputFrenos() : sin_coche);
   MarcarOpcion(array_botones_sensibilidad_control,
                script_parametros_coche ? script_parametros_coche->GetSensibilidadControles() : sin_coche);
+  MostrarResolucion();
 }
 
 // Touches only arm buttons; what they do happens once every finger has left the screen.
@@ -109,6 +111,7 @@ void MenuAjustes_Y_Pausa::Pulsar(Vector2 p) {
     if (Toca(array_botones_sensibilidad_control[i], p)) array_botones_sensibilidad_control_pulsado[i] = true;
     if (Toca(array_botones_sensibilidad_frenos[i], p)) array_botones_sensibilidad_frenos_pulsado[i] = true;
   }
+  if (Toca(boton_resolucion, p)) boton_resolucion_pulsado = true;
 }
 
 // One action per frame, the first armed one in this order.
@@ -122,8 +125,8 @@ void MenuAjustes_Y_Pausa::Accion() {
   } else if (boton_abandonar_pulsado) {
     boton_abandonar_pulsado = false;
     Abandonar();
-  } else if (!ElegirControl() && !ElegirSensibilidad()) {
-    ElegirFrenos();
+  } else if (!ElegirControl() && !ElegirSensibilidad() && !ElegirFrenos()) {
+    ElegirResolucion();
   }
 }
 
@@ -183,6 +186,17 @@ bool MenuAjustes_Y_Pausa::ElegirFrenos() {
   array_botones_sensibilidad_frenos_pulsado.fill(false);
   MarcarOpcion(array_botones_sensibilidad_frenos, valor);
   return true;
+}
+
+void MenuAjustes_Y_Pausa::ElegirResolucion() {
+  if (!boton_resolucion_pulsado) return;
+  boton_resolucion_pulsado = false;
+  AjusteResolucion::Elegir(AjusteResolucion::Siguiente(AjusteResolucion::Guardada()));
+  MostrarResolucion();
+}
+
+void MenuAjustes_Y_Pausa::MostrarResolucion() {
+  if (guitext_boton_resolucion) guitext_boton_resolucion->text = AjusteResolucion::Texto(AjusteResolucion::Guardada());
 }
 
 void MenuAjustes_Y_Pausa::MarcarControl(int i) {

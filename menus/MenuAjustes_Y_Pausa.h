@@ -1,7 +1,7 @@
 // The race's pause and settings menu. The HUD's settings button stops game time and
 // sound and opens the menu, where the player picks the control scheme, the steering
-// sensitivity and the brake strength (each stored at once by its owner), resumes, or
-// retires from the challenge. Every action waits until all fingers are off the screen.
+// sensitivity, the brake strength and the 3D world's resolution (each stored at once by its
+// owner), resumes, or retires from the challenge. Every action waits until all fingers are off the screen.
 #pragma once
 
 #include <array>
@@ -38,6 +38,11 @@ class MenuAjustes_Y_Pausa : public platform::Component {
   std::array<platform::ScreenImage*, 3> array_botones_sensibilidad_frenos{};
   std::array<bool, 3> array_botones_sensibilidad_control_pulsado{};
   std::array<bool, 3> array_botones_sensibilidad_frenos_pulsado{};
+  // Each press moves the resolution on to the next choice (menus/AjusteResolucion); its
+  // caption names the one in force.
+  platform::ScreenImage* boton_resolucion = nullptr;
+  bool boton_resolucion_pulsado = false;
+  platform::ScreenText* guitext_boton_resolucion = nullptr;
   platform::ScreenText* guitext_boton_abandonar = nullptr;
   platform::ScreenText* guitext_boton_continuar = nullptr;
   platform::SceneObject* menu_pausa = nullptr;
@@ -62,5 +67,7 @@ class MenuAjustes_Y_Pausa : public platform::Component {
   bool ElegirControl();
   bool ElegirSensibilidad();
   bool ElegirFrenos();
+  void ElegirResolucion();
+  void MostrarResolucion();
   void MarcarControl(int i);
 };

@@ -28,6 +28,7 @@ class ClavesPreferencias {
   static constexpr const char* aviso_cookies_aceptado = "AvisoCookiesAceptado";
   static constexpr const char* nombre_piloto = "NombrePiloto";
   static constexpr const char* carreras_disputadas = "CarrerasDisputadas";
+  static constexpr const char* escala_resolucion = "EscalaResolucion";  // menus/AjusteResolucion
 
   static constexpr float sensibilidad_controles_defecto = 2.5f;
   static constexpr float ajustes_input_frenos_defecto = 2.5f;

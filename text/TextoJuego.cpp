@@ -65,6 +65,8 @@ constexpr Entrada kEntradas[] = {
     {&T::array_anuncio_texto_video, &T::anuncio_texto_video},
     {&T::array_anuncio_saltar, &T::anuncio_saltar},
     {&T::array_creditos_dobles, &T::creditos_dobles},
+    {&T::array_ajuste_resolucion, &T::ajuste_resolucion},
+    {&T::array_resolucion_automatica, &T::resolucion_automatica},
 };
 
 }  // namespace

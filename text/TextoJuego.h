@@ -90,6 +90,8 @@ class TextoJuego {
                                                              "Watch it to the end:\ndouble EXP"};
   static inline TextoDosIdiomas array_anuncio_saltar = {"Saltar »", "Skip »"};
   static inline TextoDosIdiomas array_creditos_dobles = {"Vídeo visto: créditos x2", "Video watched: credits x2"};
+  static inline TextoDosIdiomas array_ajuste_resolucion = {"Resolución", "Resolution"};
+  static inline TextoDosIdiomas array_resolucion_automatica = {"Automática", "Auto"};
 
   // The current language; Spanish until EstablecerIdioma is called.
   static inline std::string boton_jugar = array_boton_jugar[0];
@@ -146,6 +148,8 @@ class TextoJuego {
   static inline std::string anuncio_texto_video = array_anuncio_texto_video[0];
   static inline std::string anuncio_saltar = array_anuncio_saltar[0];
   static inline std::string creditos_dobles = array_creditos_dobles[0];
+  static inline std::string ajuste_resolucion = array_ajuste_resolucion[0];
+  static inline std::string resolucion_automatica = array_resolucion_automatica[0];
 
   // Non-zero selects English, zero Spanish; copies that column into every current field.
   // Changes no screen by itself and stores nothing.

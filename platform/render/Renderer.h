@@ -5,9 +5,10 @@
 //
 // The 3D world may be drawn at a fraction of the frame's resolution (the render scale)
 // and stretched to it with linear filtering; the overlay is always drawn at full
-// resolution on top, so text and controls stay sharp. Full resolution unless asked: on
-// Mesa's llvmpipe with two cores the game's frames cost per triangle and per frame more
-// than per pixel, and the stretch costs about what a lower resolution saves.
+// resolution on top, so text and controls stay sharp. Full resolution unless asked (the
+// windowed loop asks for what ResolutionScaler picks): on Mesa's llvmpipe with two cores
+// the game's frames cost per triangle and per frame more than per pixel, and the stretch
+// costs about what a lower resolution saves.
 #pragma once
 
 #include <cstdint>

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -53,6 +54,17 @@ inline bool StoreHas(const fs::path& db, const std::string& key) {
 inline long long ReportedFrames(const std::string& report) {
   const size_t at = report.find("\"frames\":");
   return at == std::string::npos ? -1 : std::stoll(report.substr(at + 9));
+}
+
+// The wall-clock frame times a report gives: every run's frames took some time, the
+// slowest twentieth no less than the middle one. Not a measure of speed.
+inline void ExpectSaneFrameTimes(const std::string& report) {
+  double median = 0, p95 = 0;
+  const size_t at = report.find("\"frame_ms\":");
+  ASSERT_NE(at, std::string::npos) << report;
+  ASSERT_EQ(std::sscanf(report.c_str() + at, "\"frame_ms\":{\"median\":%lf,\"p95\":%lf}", &median, &p95), 2) << report;
+  EXPECT_GT(median, 0);
+  EXPECT_LE(median, p95);
 }
 
 class BackgroundRun {

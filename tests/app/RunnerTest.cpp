@@ -14,6 +14,8 @@
 #include <fstream>
 #include <string>
 
+#include "tests/app/BackgroundRun.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -117,6 +119,7 @@ TEST(RunnerTest, SecondsCountFramesOfTheGivenStep) {
   Outcome run = Zorvek("--headless --seconds 2 --dt 0.02 --report --data-dir " + dir.string(), dir);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("\"frames\":100"), std::string::npos) << run.out;
+  background_run::ExpectSaneFrameTimes(run.out);
 }
 
 TEST(RunnerTest, BadInvocationsExitWithStatusTwoAndOneLine) {

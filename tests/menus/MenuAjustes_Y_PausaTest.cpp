@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 
 #include "content/HUDCarrera.h"
 #include "content/HUDControlesCoche.h"
+#include "menus/AjusteResolucion.h"
 #include "menus/MenuAjustes_Y_Pausa.h"
+#include "platform/render/ResolutionScaler.h"
 #include "platform/scene/Time.h"
 #include "platform/sound/AudioListener.h"
 #include "state/ClavesPreferencias.h"
@@ -19,6 +22,14 @@ using namespace platform;
 namespace {
 
 PreferencesStore& Prefs() { return Preferences::Get(); }
+
+// A stored resolution choice, the scale it hands to the drawing (none: automatic) and the
+// setting's caption.
+struct EleccionResolucion {
+  int32_t guardada;
+  std::optional<float> escala;
+  const char* texto;
+};
 
 // The race HUD with its pause menu as the game builds it, and a player car whose settings
 // the menu changes. The menu is worked with real touches.
@@ -189,6 +200,48 @@ TEST_F(MenuAjustes_Y_PausaTest, AStoredValueOutsideTheOptionsShowsNoneChosen) {
   Pausar();
   Tocar(menu->array_botones_sensibilidad_control[1]);
   EXPECT_EQ(Dibujada(menu->array_botones_sensibilidad_control), 1) << "until the player picks one";
+}
+
+// Each press moves on to the next choice, stores it and hands it to the drawing at once; the
+// caption names the choice in force, in the player's language.
+TEST_F(MenuAjustes_Y_PausaTest, TheResolutionSettingGoesThroughItsChoicesAndStoresEach) {
+  const EleccionResolucion pasos[] = {
+      {100, 1.0f, "Resolution: 100 %"},
+      {85, 0.85f, "Resolution: 85 %"},
+      {70, 0.7f, "Resolution: 70 %"},
+      {AjusteResolucion::kAutomatica, std::nullopt, "Resolution: Auto"},
+  };
+  TextoJuego::EstablecerIdioma(1);
+  Crear();
+  EXPECT_EQ(menu->guitext_boton_resolucion->text, "Resolution: Auto") << "automatic until chosen";
+  Pausar();
+  for (const auto& p : pasos) {
+    SCOPED_TRACE(p.texto);
+    Tocar(menu->boton_resolucion);
+    EXPECT_EQ(Prefs().GetInt(ClavesPreferencias::escala_resolucion, -1), p.guardada);
+    EXPECT_EQ(platform::ResolutionScaler::Chosen(), p.escala);
+    EXPECT_EQ(menu->guitext_boton_resolucion->text, p.texto);
+  }
+  EXPECT_FLOAT_EQ(Time::TimeScale(), 0) << "the setting keeps the game paused";
+  TextoJuego::EstablecerIdioma(0);
+}
+
+// A stored percentage the menu does not offer reads as automatic.
+TEST_F(MenuAjustes_Y_PausaTest, AStoredResolutionIsShownAndAppliedAndAStrayOneIsAutomatic) {
+  const EleccionResolucion casos[] = {
+      {85, 0.85f, "Resolución: 85 %"},
+      {50, std::nullopt, "Resolución: Automática"},
+      {-3, std::nullopt, "Resolución: Automática"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.guardada);
+    Prefs().SetInt(ClavesPreferencias::escala_resolucion, c.guardada);
+    AjusteResolucion::Aplicar();
+    EXPECT_EQ(platform::ResolutionScaler::Chosen(), c.escala);
+    Crear();
+    EXPECT_EQ(menu->guitext_boton_resolucion->text, c.texto);
+  }
+  platform::ResolutionScaler::Choose(std::nullopt);
 }
 
 TEST_F(MenuAjustes_Y_PausaTest, TheCaptionsComeFromTheTextTables) {

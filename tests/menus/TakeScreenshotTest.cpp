@@ -1,5 +1,8 @@
-// The capture key as every screen of the game has it: F9 saves "screenshot<N>.png" in the
-// player's data folder under the first number no file has, so no picture is overwritten.
+// The keys every screen of the game has, as the window passes them on. The capture key: F9
+// saves "screenshot<N>.png" in the player's data folder under the first number no file has,
+// so no picture is overwritten. The frame-rate readout: F3 shows it and hides it again, on
+// any screen and across scene loads; it reads the frame rate and the frame time of the last
+// half second of real time.
 #include "menus/TakeScreenshot.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +15,11 @@
 #include <vector>
 
 #include "content/Content.h"
+#include "hud/MostrarFPS.h"
 #include "menus/Escenas.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
+#include "platform/overlay/Overlay.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/scene/Engine.h"
@@ -145,6 +150,54 @@ TEST_F(TakeScreenshotTest, EveryScreenOfTheGameTakesPictures) {
     PulsarF9();
     EXPECT_EQ(capturas, std::vector<std::string>{"screenshot1.png"});
   }
+}
+
+
+class MostrarFPSTest : public TakeScreenshotTest {
+ protected:
+  void SetUp() override {
+    TakeScreenshotTest::SetUp();
+    engine.SetDrawer([this] { dibujado = platform::Overlay::Commands(); });
+  }
+  void TearDown() override {
+    if (MostrarFPS::Visible()) PulsarF3();  // the toggle outlives the scene, and this test
+    TakeScreenshotTest::TearDown();
+  }
+  void PulsarF3() {
+    platform::Input::KeyPressed(MostrarFPS::kTecla);
+    engine.Frame(kPaso);
+  }
+  void Correr(double segundos) {
+    for (int i = 0; i < static_cast<int>(segundos / kPaso + 0.5); ++i) engine.Frame(kPaso);
+  }
+  // The readout's label this frame, if drawn.
+  const platform::OverlayCommand* Lectura() const {
+    for (const platform::OverlayCommand& c : dibujado) {
+      if (c.kind == platform::OverlayCommand::Kind::label && c.text.find(" fps ") != std::string::npos) return &c;
+    }
+    return nullptr;
+  }
+
+  std::vector<platform::OverlayCommand> dibujado;
+};
+
+TEST_F(MostrarFPSTest, F3ShowsTheReadoutAndHidesItAgainAcrossScenes) {
+  Abrir(Escenas::capturas);
+  Correr(1);
+  EXPECT_EQ(Lectura(), nullptr) << "hidden until asked for";
+  PulsarF3();
+  const platform::OverlayCommand* lectura = Lectura();
+  ASSERT_NE(lectura, nullptr);
+  EXPECT_EQ(lectura->text, "60 fps 16.7 ms");
+  EXPECT_EQ(lectura->rect, (platform::Rect{512, 684, 256, 36})) << "centred, one fifth of the width, along the bottom";
+  EXPECT_EQ(lectura->font_size, 32);
+  EXPECT_EQ(lectura->color, (platform::Color{0, 0, 0, 1}));
+
+  Abrir(Escenas::menu_principal);
+  Correr(1);
+  ASSERT_NE(Lectura(), nullptr) << "still shown on the next screen";
+  PulsarF3();
+  EXPECT_EQ(Lectura(), nullptr);
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ TEST_F(WindowedRunTest, SecondsAreRealSecondsAtTheTargetFrameRate) {
   const long long frames = ReportedFrames(run.out);
   EXPECT_GT(frames, 5);
   EXPECT_LE(frames, 3 * 60 + 3) << "faster than the target frame rate of 60";
+  background_run::ExpectSaneFrameTimes(run.out);
 }
 
 // However long a frame takes to draw, it lasts exactly the given time: a windowed run

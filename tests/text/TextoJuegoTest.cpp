@@ -61,6 +61,8 @@ const Par kPares[] = {
     {"escenario_ciudad_esqueleto", &T::array_escenario_ciudad_esqueleto, &T::escenario_ciudad_esqueleto},
     {"escenario_deposito_contenedores", &T::array_escenario_deposito_contenedores, &T::escenario_deposito_contenedores},
     {"escenario_aeropuerto", &T::array_escenario_aeropuerto, &T::escenario_aeropuerto},
+    {"ajuste_resolucion", &T::array_ajuste_resolucion, &T::ajuste_resolucion},
+    {"resolucion_automatica", &T::array_resolucion_automatica, &T::resolucion_automatica},
 };
 
 void EsperaIdioma(int idioma) {
