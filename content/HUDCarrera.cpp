@@ -8,6 +8,7 @@
 #include "content/Maqueta.h"
 #include "content/TexturasHUD.h"
 #include "content/sounds/Sounds.h"
+#include "hud/CuentaAtrasSalida.h"
 #include "hud/GUICarrera.h"
 #include "hud/HUDEfectoPuntuacionesInGame.h"
 #include "hud/IndicadorPosicionCarrera.h"
@@ -90,6 +91,11 @@ constexpr Texto kMensaje{"MensajeCarrera", 0.5f, 0.42f, 0.026f, TextAnchor::midd
 constexpr Texto kPosicionFinal{"PosicionFinal", 0.5f, 0.42f, 0.08f, TextAnchor::middle_center, 6};
 constexpr Texto kCrono{"Crono", 0.5f, 0.985f, 0.04f, TextAnchor::upper_center, 4};
 constexpr Texto kCronoSombra{"CronoSombra", 0.5015f, 0.98f, 0.04f, TextAnchor::upper_center, 3};
+// The start's 3, 2, 1, big under the banner (its row set there), with a shadow to read on
+// a bright road.
+constexpr Texto kCuentaAtras{"CuentaAtrasSalida", 0.5f, 0, 0.09f, TextAnchor::upper_center, 10};
+constexpr Texto kCuentaAtrasSombra{"CuentaAtrasSalidaSombra", 0.504f, 0, 0.09f, TextAnchor::upper_center, 9};
+constexpr float kBajadaSombra = 0.006f;  // of the height
 constexpr Color kAmbar{1, 0.76f, 0.16f, 1};
 constexpr Color kSombra{0, 0, 0, 0.6f};
 
@@ -302,6 +308,22 @@ void CrearMensajes(Scene& scene, SceneObject* hud, GUICarrera& gui) {
   gui.hud_crono->object().SetActive(false);
 }
 
+// The shadow is the digit's child and copies it, so the one component drives both.
+// It hangs just under the banner's strip, so the message above stays readable.
+void CrearCuentaAtras(Scene& scene, SceneObject* hud) {
+  const platform::Rect franja = FranjaMensaje();
+  Texto datos = kCuentaAtras;
+  Texto sombra = kCuentaAtrasSombra;
+  datos.y = (franja.y - kHuecoFranja * franja.height) / Alto();
+  sombra.y = datos.y - kBajadaSombra;
+  ScreenText* cifra = CrearTexto(scene, hud, datos, kAmbar);
+  auto* cuenta = cifra->object().AddComponent<CuentaAtrasSalida>();
+  cuenta->guitext_cuenta = cifra;
+  cuenta->guitext_sombra = CrearTexto(scene, &cifra->object(), sombra, kSombra);
+  cifra->SetEnabled(false);
+  cuenta->guitext_sombra->SetEnabled(false);
+}
+
 // The side arrows sit on the banner's row, inside its ends, where the corners and the
 // controls leave room on every screen.
 Imagen Flecha(const Imagen& datos) {
@@ -499,6 +521,7 @@ HUDCarrera HUDCarrera::Crear(Scene& scene, SceneObject* game_logic, const HUDCon
   CrearContadores(scene, h.grupo_hud, paneles, *h.gui);
   CrearPuntuaciones(scene, h.grupo_hud, paneles, h);
   CrearMensajes(scene, h.grupo_hud, *h.gui);
+  CrearCuentaAtras(scene, h.grupo_hud);
   h.indicadores = CrearIndicadores(scene, h.grupo_hud);
   h.minimapa = CrearMiniMapa(scene, h.grupo_hud);
   h.indicador_rivales = CrearIndicadorRivales(scene, h.grupo_hud);

@@ -49,6 +49,7 @@
 #include "platform/store/Preferences.h"
 #include "race/GameLogic.h"
 #include "race/GestionCheckPoints.h"
+#include "race/GestionarSalida.h"
 #include "race/GestionadorDesafios.h"
 #include "state/VariablesGlobales.h"
 #include "state/VariablesGlobalesCoches.h"
@@ -297,6 +298,36 @@ TEST_F(EscenaCiudadTest, ASelectionOfNoCarOrNoChallengeRacesCarZeroOfChallengeZe
     EXPECT_EQ(std::count_if(lineas.begin(), lineas.end(),
                             [&](const std::string& l) { return l.find(c.aviso) != std::string::npos; }),
               1);
+  }
+}
+
+// In every mode a big 3, 2, 1 counts the last three seconds on the grid, one digit a
+// second, gone once the start is given six seconds in as before.
+TEST_F(EscenaCiudadTest, EveryModeCountsTheLastThreeSecondsDownToAnUnchangedStart) {
+  for (const int partida : {0, 3, 6}) {
+    const Partida& p = kPartidas[partida];
+    SCOPED_TRACE(p.nombre);
+    Cargar(p);
+    const auto* salida = Buscar("GameLogic")->GetComponent<GestionarSalida>();
+    const auto* cifra = Buscar("CuentaAtrasSalida")->GetComponent<platform::ScreenText>();
+    std::vector<std::pair<std::string, double>> cifras;  // each digit as it first shows
+    double abierta = -1;
+    while (Ahora() < inicio + kSalida + 1) {
+      engine.Frame(kFrame);
+      const double t = Ahora() - inicio;
+      if (salida->GetSalidaPermitida() && abierta < 0) abierta = t;
+      const bool vista = cifra->Shown();
+      if (abierta >= 0) {
+        EXPECT_FALSE(vista) << "still counting " << t << " s in, after the start";
+      }
+      if (vista && (cifras.empty() || cifras.back().first != cifra->text)) cifras.emplace_back(cifra->text, t);
+    }
+    EXPECT_NEAR(abierta, kSalida + kFrame, kFrame + 1e-6) << "the start is given when it always was";
+    ASSERT_EQ(cifras.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(cifras[i].first, std::to_string(3 - i));
+      EXPECT_NEAR(cifras[i].second, abierta - (3 - i), kFrame + 1e-6) << cifras[i].first;
+    }
   }
 }
 
