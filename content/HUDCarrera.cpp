@@ -11,6 +11,7 @@
 #include "hud/CuentaAtrasSalida.h"
 #include "hud/GUICarrera.h"
 #include "hud/HUDEfectoPuntuacionesInGame.h"
+#include "hud/IndicadorNitro.h"
 #include "hud/IndicadorPosicionCarrera.h"
 #include "hud/IndicadoresCheckpoints.h"
 #include "hud/MiniMap.h"
@@ -116,7 +117,16 @@ constexpr float kEscalaMarco = 1.02f;
 // The frame's lower edge, measured down from the top edge.
 constexpr float kBajoMarco = kMargenMapa + kLadoMapa * (1 + kEscalaMarco) * 0.5f;
 constexpr float kHuecoNitro = 0.006f;
-constexpr float kAltoNitro = 0.012f;
+// The nitro gauge: its label at the left of a tank that the bar fills, with a margin
+// inside the tank's edge.
+constexpr float kAltoNitro = 0.02f;
+constexpr float kAnchoEtiquetaNitro = 0.05f;
+constexpr float kMargenBarraNitro = 0.003f;
+constexpr Texto kEtiquetaNitro{"EtiquetaNitro", 0, 0, 0.011f, TextAnchor::middle_center, 3, Borde::izquierdo};
+constexpr Color kTanqueNitro{0.04f, 0.05f, 0.07f, 0.35f};
+constexpr Color kAvisoNitro{0.5f, 0.05f, 0.04f, 0.5f};  // full red: the tank is empty
+constexpr Color kNitroCargado{0.55f, 0.9f, 1, 1};
+constexpr Color kNitroVacio{0.6f, 0.62f, 0.66f, 0.8f};
 
 // The minimap camera, high above the car and looking straight down.
 constexpr float kAlturaMiniMapa = 250;
@@ -183,19 +193,35 @@ float TechoCrono() {
 }
 
 
-// The nitro bar comes with the driving controls; it runs under the minimap, as wide as
-// the map, which takes the top-left corner on every screen.
-void ColocarNitro(ScreenImage* barra) {
+// The nitro bar comes with the driving controls; its gauge runs under the minimap, as wide
+// as the map, which takes the top-left corner on every screen.
+void CrearNitro(Scene& scene, SceneObject* hud, ScreenImage* barra) {
   if (!barra) return;
   if (barra->texture.Empty()) barra->texture = TexturasHUD::Get().barra_nitro;
   auto* p = barra->object().GetComponent<ParametrosGUITexture>();
   if (!p) return;
   const float k = Factor();
-  p->posicion_x = kMargenMapa * k;
-  p->posicion_y = 1 - kBajoEsquina * Base() / Alto();
+  const float bajo = 1 - kBajoEsquina * Base() / Alto();  // the gauge's lower edge, of the height
+  const float margen = kMargenBarraNitro * Base() / Alto();
+  p->posicion_x = (kMargenMapa + kAnchoEtiquetaNitro) * k;
+  p->posicion_y = bajo + margen;
   p->posicion_z = 2;
-  p->escala_x = kLadoMapa * k;
-  p->escala_y = kAltoNitro * k;
+  p->escala_x = (kLadoMapa - kAnchoEtiquetaNitro - kMargenBarraNitro) * k;
+  p->escala_y = (kAltoNitro - 2 * kMargenBarraNitro) * k;
+  const Imagen tanque{"TanqueNitro", kMargenMapa, bajo, kLadoMapa, kAltoNitro, 1, Borde::izquierdo};
+  ScreenImage* fondo = CrearImagen(scene, hud, tanque, TexturasHUD::Get().barra_puntuacion);
+  fondo->color = kTanqueNitro;
+  Texto etiqueta = kEtiquetaNitro;
+  etiqueta.x = kMargenMapa + kAnchoEtiquetaNitro * 0.5f;
+  etiqueta.y = bajo + kAltoNitro * 0.5f * Base() / Alto();
+  auto* indicador = fondo->object().AddComponent<IndicadorNitro>();
+  indicador->fondo = fondo;
+  indicador->etiqueta = CrearTexto(scene, hud, etiqueta, kNitroVacio);
+  indicador->etiqueta->text = "NITRO";
+  indicador->color_fondo = kTanqueNitro;
+  indicador->color_etiqueta_cargada = kNitroCargado;
+  indicador->color_etiqueta_vacia = kNitroVacio;
+  indicador->color_aviso = kAvisoNitro;
 }
 
 // The flip button comes with the driving controls; here it only joins the button row.
@@ -515,7 +541,7 @@ HUDCarrera HUDCarrera::Crear(Scene& scene, SceneObject* game_logic, const HUDCon
   // The controls first: the flip button's own placement must run before the layout.
   if (controles.controles) controles.controles->object().transform().SetParent(&h.grupo_hud->transform());
   ColocarVoltear(controles.boton_voltear_coche);
-  ColocarNitro(controles.barra_nitro);
+  CrearNitro(scene, h.grupo_hud, controles.barra_nitro);
   h.gui = game_logic->AddComponent<GUICarrera>();
   const PanelesHUD paneles = CrearPaneles(scene, h.grupo_hud, h, controles.boton_voltear_coche);
   CrearContadores(scene, h.grupo_hud, paneles, *h.gui);

@@ -57,6 +57,7 @@
 #include "tests/state/EstadoGlobalGuardado.h"
 #include "tests/world/VistaPlanoMiniMapa.h"
 #include "vehicle/ControlSonidosPlayer.h"
+#include "vehicle/Nitro.h"
 #include "vehicle/SistemaVoltearCoche.h"
 #include "world/GestionadorCiudades.h"
 #include "world/PlanoMiniMapa.h"
@@ -328,6 +329,53 @@ TEST_F(EscenaCiudadTest, EveryModeCountsTheLastThreeSecondsDownToAnUnchangedStar
       EXPECT_EQ(cifras[i].first, std::to_string(3 - i));
       EXPECT_NEAR(cifras[i].second, abierta - (3 - i), kFrame + 1e-6) << cifras[i].first;
     }
+  }
+}
+
+// The nitro gauge reads as one: an empty tank under a grey label. Touching the nitro with
+// the tank empty fires nothing but turns the gauge red for as long as the finger stays and
+// a moment after; with charge, the label lights and the same touch fires the boost.
+TEST_F(EscenaCiudadTest, AnEmptyNitroTouchFlashesTheGaugeAndACharge) {
+  Cargar(kPartidas[0]);
+  Hasta(kSalida + 0.5);
+  const auto* tanque = Buscar("TanqueNitro")->GetComponent<platform::ScreenImage>();
+  const auto* etiqueta = Buscar("EtiquetaNitro")->GetComponent<platform::ScreenText>();
+  auto* nitro = Objects::FindWithTag("Player")->GetComponent<Nitro>();
+  const platform::Color reposo = tanque->color;
+  const platform::Color gris = etiqueta->color;
+  EXPECT_EQ(etiqueta->text, "NITRO");
+  EXPECT_LT(reposo.r, 0.2f) << "a dark tank, the bar's full length";
+  auto rojo = [&] { return tanque->color.r > 0.4f && tanque->color.g < 0.1f; };
+  ASSERT_TRUE(dedos.Hold("ControlNITRO"));
+  for (int i = 0; i < 30; ++i) {
+    engine.Frame(kFrame);
+    ASSERT_TRUE(rojo()) << "held on an empty tank, frame " << i;
+  }
+  EXPECT_FALSE(nitro->GetNitroActivada());
+  dedos.Release("ControlNITRO");
+  int destellos = 0;
+  bool antes = true;
+  for (int i = 0; i < 60; ++i) {
+    engine.Frame(kFrame);
+    if (rojo() && !antes) ++destellos;
+    antes = rojo();
+  }
+  EXPECT_GE(destellos, 1) << "it flashes out after the finger goes";
+  EXPECT_FALSE(rojo());
+  EXPECT_EQ(tanque->color, reposo);
+  EXPECT_EQ(etiqueta->color, gris);
+
+  for (int i = 0; i < 30; ++i) {
+    nitro->CargarNitro(1);
+    engine.Frame(kFrame);
+  }
+  EXPECT_NE(etiqueta->color, gris) << "charge to fire lights the label";
+  ASSERT_TRUE(dedos.Hold("ControlNITRO"));
+  engine.Frame(kFrame);
+  EXPECT_TRUE(nitro->GetNitroActivada());
+  for (int i = 0; i < 30; ++i) {
+    engine.Frame(kFrame);
+    EXPECT_FALSE(rojo()) << "a charged touch is no warning";
   }
 }
 
