@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "ai/ControlCocheIA.h"
+#include "camera/CarSmoothFollow.h"
+#include "camera/LenteVelocidad.h"
 #include "content/Content.h"
 #include "content/EscenaCiudad.h"
 #include "content/world/AmbienteMundos.h"
@@ -56,6 +58,7 @@
 #include "tests/content/Programa.h"
 #include "tests/state/EstadoGlobalGuardado.h"
 #include "tests/world/VistaPlanoMiniMapa.h"
+#include "vehicle/ControlCochePlayer.h"
 #include "vehicle/ControlSonidosPlayer.h"
 #include "vehicle/Nitro.h"
 #include "vehicle/SistemaVoltearCoche.h"
@@ -377,6 +380,44 @@ TEST_F(EscenaCiudadTest, AnEmptyNitroTouchFlashesTheGaugeAndACharge) {
     engine.Frame(kFrame);
     EXPECT_FALSE(rojo()) << "a charged touch is no warning";
   }
+}
+
+// Speed widens the chase view smoothly, eight degrees at most, fully open at 230 km/h,
+// and the follow still puts the camera where it always did (the top-end shake is a few
+// centimetres over that pose).
+TEST_F(EscenaCiudadTest, TheChaseViewWidensWithSpeedOverAnUnchangedFollow) {
+  const std::pair<float, float> campos[] = {{0, 0}, {50, 0}, {100, 1.1f}, {160, 5.0f}, {230, 8}, {320, 8}};
+  for (const auto& [kmh, ensanche] : campos) {
+    EXPECT_NEAR(LenteVelocidad::CampoObjetivo(60, kmh / 3.6f), 60 + ensanche, 0.35f) << kmh << " km/h";
+  }
+  EXPECT_EQ(LenteVelocidad::FuerzaTemblor(190 / 3.6f), 0) << "no shake below the top end";
+  EXPECT_GT(LenteVelocidad::FuerzaTemblor(240 / 3.6f), 0);
+
+  Cargar(kPartidas[3]);
+  const platform::Camera* camara = platform::Camera::Main();
+  const auto* seguir = Buscar("CamaraExterior")->GetComponent<CarSmoothFollow>();
+  const auto* control = Objects::FindWithTag("Player")->GetComponent<ControlCochePlayer>();
+  const float base = camara->field_of_view;
+  Hasta(kSalida);
+  EXPECT_FLOAT_EQ(camara->field_of_view, base) << "at rest the lens is the scene's";
+  ASSERT_TRUE(dedos.Hold("ControlACELERADOR"));
+  float maxima = 0;
+  float anterior = base;
+  while (Ahora() < inicio + kSalida + 12) {
+    engine.Frame(kFrame);
+    const float v = control->GetVelocidadRigidbody();
+    maxima = std::max(maxima, v);
+    const float campo = camara->field_of_view;
+    ASSERT_LE(campo, base + 8 + 1e-3f);
+    ASSERT_LT(std::fabs(campo - anterior), 0.5f) << "the lens eases, it never jumps";
+    anterior = campo;
+    ASSERT_LT(glm::distance(camara->transform().Position(), seguir->posicion_objetivo), 0.05f)
+        << "where the follow put it";
+  }
+  ASSERT_GT(maxima, 100 / 3.6f) << "driven fast enough to tell";
+  const float objetivo = LenteVelocidad::CampoObjetivo(base, control->GetVelocidadRigidbody());
+  EXPECT_GT(camara->field_of_view, base + 0.5f);
+  EXPECT_NEAR(camara->field_of_view, objetivo, 1.0f) << "settled near the lens of its speed";
 }
 
 // The loops go on for the whole race, idling on the grid and then flat out: the engine from
