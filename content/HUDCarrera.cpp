@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "camera/CambioCamara.h"
@@ -12,6 +13,7 @@
 #include "hud/GUICarrera.h"
 #include "hud/HUDEfectoPuntuacionesInGame.h"
 #include "hud/IndicadorNitro.h"
+#include "hud/MarcadorCheckpointMiniMapa.h"
 #include "hud/IndicadorPosicionCarrera.h"
 #include "hud/IndicadoresCheckpoints.h"
 #include "hud/MiniMap.h"
@@ -443,8 +445,39 @@ SceneObject* CrearIndicadorRivales(Scene& scene, SceneObject* hud) {
   return grupo;
 }
 
+// The next checkpoint on the minimap: a cyan ring, bigger than the arrow, under it and the
+// opponents so the car always reads on top.
+constexpr Color kColorMarcadorCheckpoint{0.2f, 0.9f, 1.0f, 1};
+constexpr float kRadioMarcadorCheckpoint = 22;  // m
+constexpr float kGrosorMarcadorCheckpoint = 7;  // m
+constexpr int kLadosMarcadorCheckpoint = 24;
+
+std::shared_ptr<platform::Mesh> Anillo() {
+  auto anillo = std::make_shared<platform::Mesh>("AnilloMiniMapa");
+  const float dentro = kRadioMarcadorCheckpoint - kGrosorMarcadorCheckpoint;
+  for (int i = 0; i < kLadosMarcadorCheckpoint; ++i) {
+    const float a = 2 * static_cast<float>(M_PI) * static_cast<float>(i) / kLadosMarcadorCheckpoint;
+    const Vector3 radio(std::sin(a), 0, std::cos(a));
+    anillo->positions.push_back(radio * kRadioMarcadorCheckpoint);
+    anillo->positions.push_back(radio * dentro);
+    const auto fuera_0 = static_cast<uint32_t>(2 * i), fuera_1 = static_cast<uint32_t>(2 * ((i + 1) % kLadosMarcadorCheckpoint));
+    anillo->indices.insert(anillo->indices.end(), {fuera_0, fuera_1, fuera_0 + 1, fuera_0 + 1, fuera_1, fuera_1 + 1});
+  }
+  anillo->normals.assign(anillo->positions.size(), Vector3(0, 1, 0));
+  anillo->Changed();
+  return anillo;
+}
+
+void CrearMarcadorCheckpoint(Scene& scene, SceneObject* hud) {
+  constexpr float kAltura = kAlturaMarcador - 2;
+  SceneObject* marcador = HUDCarrera::CrearMarcador(scene, hud, "MarcadorCheckpointMiniMapa", Anillo(),
+                                                    kColorMarcadorCheckpoint, kAltura);
+  marcador->AddComponent<MarcadorCheckpointMiniMapa>()->altura = kAltura;
+}
+
 MiniMap* CrearMiniMapa(Scene& scene, SceneObject* hud) {
   CrearMarcadorPlayer(scene, hud);
+  CrearMarcadorCheckpoint(scene, hud);
   SceneObject* objeto = scene.CreateObject("CamaraMiniMapa", hud);
   objeto->transform().SetPositionAndRotation(Vector3(0, kAlturaMiniMapa, 0), platform::math::Euler(90, 0, 0));
   auto* camara = objeto->AddComponent<platform::Camera>();

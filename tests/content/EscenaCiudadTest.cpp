@@ -420,6 +420,35 @@ TEST_F(EscenaCiudadTest, TheChaseViewWidensWithSpeedOverAnUnchangedFollow) {
   EXPECT_NEAR(camara->field_of_view, objetivo, 1.0f) << "settled near the lens of its speed";
 }
 
+// The minimap marks the next gate to take, only on the minimap, and moves on with the
+// course; a free drive has no course and no mark.
+TEST_F(EscenaCiudadTest, TheMinimapMarksTheNextCheckpointAndMovesOnWithTheCourse) {
+  for (const int partida : {0, 3, 6}) {
+    const Partida& p = kPartidas[partida];
+    SCOPED_TRACE(p.nombre);
+    Cargar(p);
+    Hasta(1);
+    const SceneObject* marca = Buscar("MarcadorCheckpointMiniMapa");
+    ASSERT_NE(marca, nullptr);
+    const auto* dibujo = marca->GetComponent<platform::MeshRenderer>();
+    EXPECT_EQ((platform::Camera::Main()->culling_mask >> marca->Layer()) & 1u, 0u) << "only on the minimap";
+    const SceneObject* objeto_recorrido = Objects::Find("GestionCheckPointsRecorrido");
+    if (!objeto_recorrido) {
+      EXPECT_FALSE(dibujo->Enabled());
+      continue;
+    }
+    auto* recorrido = objeto_recorrido->GetComponent<GestionCheckPoints>();
+    for (int i = 0; i < 2; ++i) {
+      const Vector3 puerta = recorrido->GetCheckPoints()[static_cast<size_t>(i)]->transform().Position();
+      const Vector3 sobre = marca->transform().Position();
+      EXPECT_TRUE(dibujo->Enabled());
+      EXPECT_LT(glm::distance(Vector2(sobre.x, sobre.z), Vector2(puerta.x, puerta.z)), 0.01f) << "gate " << i;
+      recorrido->ActivarSiguienteCheckPoint();
+      engine.Frame(kFrame);
+    }
+  }
+}
+
 // The loops go on for the whole race, idling on the grid and then flat out: the engine from
 // its start a second in, the skid and gravel (muted until the tyres call for them) and the
 // city's ambience.
