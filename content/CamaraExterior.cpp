@@ -2,6 +2,7 @@
 
 #include "camera/CarSmoothFollow.h"
 #include "camera/EfectosCamara.h"
+#include "camera/LenteVelocidad.h"
 #include "content/HUDCarrera.h"
 #include "content/PistaPruebasDecorado.h"
 #include "platform/render/Camera.h"
@@ -53,6 +54,7 @@ platform::Camera* CamaraExterior::Crear(platform::Scene& scene) {
   seguir->smooth_distancia = kSuavizadoDistancia;
   seguir->activar_giro_camara_derape = true;
   camara->AddComponent<EfectosCamara>();
+  camara->AddComponent<LenteVelocidad>();  // after the follow: it works on the pose the follow gives
   PistaPruebasDecorado::Cielo();
   return vista;
 }

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "camera/CambioCamara.h"
 #include "content/Maqueta.h"
 #include "content/TexturasHUD.h"
 #include "content/sounds/Sounds.h"
+#include "hud/CuentaAtrasSalida.h"
 #include "hud/GUICarrera.h"
 #include "hud/HUDEfectoPuntuacionesInGame.h"
+#include "hud/IndicadorNitro.h"
+#include "hud/MarcadorCheckpointMiniMapa.h"
 #include "hud/IndicadorPosicionCarrera.h"
 #include "hud/IndicadoresCheckpoints.h"
 #include "hud/MiniMap.h"
@@ -90,6 +94,11 @@ constexpr Texto kMensaje{"MensajeCarrera", 0.5f, 0.42f, 0.026f, TextAnchor::midd
 constexpr Texto kPosicionFinal{"PosicionFinal", 0.5f, 0.42f, 0.08f, TextAnchor::middle_center, 6};
 constexpr Texto kCrono{"Crono", 0.5f, 0.985f, 0.04f, TextAnchor::upper_center, 4};
 constexpr Texto kCronoSombra{"CronoSombra", 0.5015f, 0.98f, 0.04f, TextAnchor::upper_center, 3};
+// The start's 3, 2, 1, big under the banner (its row set there), with a shadow to read on
+// a bright road.
+constexpr Texto kCuentaAtras{"CuentaAtrasSalida", 0.5f, 0, 0.09f, TextAnchor::upper_center, 10};
+constexpr Texto kCuentaAtrasSombra{"CuentaAtrasSalidaSombra", 0.504f, 0, 0.09f, TextAnchor::upper_center, 9};
+constexpr float kBajadaSombra = 0.006f;  // of the height
 constexpr Color kAmbar{1, 0.76f, 0.16f, 1};
 constexpr Color kSombra{0, 0, 0, 0.6f};
 
@@ -110,7 +119,16 @@ constexpr float kEscalaMarco = 1.02f;
 // The frame's lower edge, measured down from the top edge.
 constexpr float kBajoMarco = kMargenMapa + kLadoMapa * (1 + kEscalaMarco) * 0.5f;
 constexpr float kHuecoNitro = 0.006f;
-constexpr float kAltoNitro = 0.012f;
+// The nitro gauge: its label at the left of a tank that the bar fills, with a margin
+// inside the tank's edge.
+constexpr float kAltoNitro = 0.02f;
+constexpr float kAnchoEtiquetaNitro = 0.05f;
+constexpr float kMargenBarraNitro = 0.003f;
+constexpr Texto kEtiquetaNitro{"EtiquetaNitro", 0, 0, 0.011f, TextAnchor::middle_center, 3, Borde::izquierdo};
+constexpr Color kTanqueNitro{0.04f, 0.05f, 0.07f, 0.35f};
+constexpr Color kAvisoNitro{0.5f, 0.05f, 0.04f, 0.5f};  // full red: the tank is empty
+constexpr Color kNitroCargado{0.55f, 0.9f, 1, 1};
+constexpr Color kNitroVacio{0.6f, 0.62f, 0.66f, 0.8f};
 
 // The minimap camera, high above the car and looking straight down.
 constexpr float kAlturaMiniMapa = 250;
@@ -178,19 +196,35 @@ float TechoCrono() {
 }
 
 
-// The nitro bar comes with the driving controls; it runs under the minimap, as wide as
-// the map, which takes the top-left corner on every screen.
-void ColocarNitro(ScreenImage* barra) {
+// The nitro bar comes with the driving controls; its gauge runs under the minimap, as wide
+// as the map, which takes the top-left corner on every screen.
+void CrearNitro(Scene& scene, SceneObject* hud, ScreenImage* barra) {
   if (!barra) return;
   if (barra->texture.Empty()) barra->texture = TexturasHUD::Get().barra_nitro;
   auto* p = barra->object().GetComponent<ParametrosGUITexture>();
   if (!p) return;
   const float k = Factor();
-  p->posicion_x = kMargenMapa * k;
-  p->posicion_y = 1 - kBajoEsquina * Base() / Alto();
+  const float bajo = 1 - kBajoEsquina * Base() / Alto();  // the gauge's lower edge, of the height
+  const float margen = kMargenBarraNitro * Base() / Alto();
+  p->posicion_x = (kMargenMapa + kAnchoEtiquetaNitro) * k;
+  p->posicion_y = bajo + margen;
   p->posicion_z = 2;
-  p->escala_x = kLadoMapa * k;
-  p->escala_y = kAltoNitro * k;
+  p->escala_x = (kLadoMapa - kAnchoEtiquetaNitro - kMargenBarraNitro) * k;
+  p->escala_y = (kAltoNitro - 2 * kMargenBarraNitro) * k;
+  const Imagen tanque{"TanqueNitro", kMargenMapa, bajo, kLadoMapa, kAltoNitro, 1, Borde::izquierdo};
+  ScreenImage* fondo = CrearImagen(scene, hud, tanque, TexturasHUD::Get().barra_puntuacion);
+  fondo->color = kTanqueNitro;
+  Texto etiqueta = kEtiquetaNitro;
+  etiqueta.x = kMargenMapa + kAnchoEtiquetaNitro * 0.5f;
+  etiqueta.y = bajo + kAltoNitro * 0.5f * Base() / Alto();
+  auto* indicador = fondo->object().AddComponent<IndicadorNitro>();
+  indicador->fondo = fondo;
+  indicador->etiqueta = CrearTexto(scene, hud, etiqueta, kNitroVacio);
+  indicador->etiqueta->text = "NITRO";
+  indicador->color_fondo = kTanqueNitro;
+  indicador->color_etiqueta_cargada = kNitroCargado;
+  indicador->color_etiqueta_vacia = kNitroVacio;
+  indicador->color_aviso = kAvisoNitro;
 }
 
 // The flip button comes with the driving controls; here it only joins the button row.
@@ -303,6 +337,22 @@ void CrearMensajes(Scene& scene, SceneObject* hud, GUICarrera& gui) {
   gui.hud_crono->object().SetActive(false);
 }
 
+// The shadow is the digit's child and copies it, so the one component drives both.
+// It hangs just under the banner's strip, so the message above stays readable.
+void CrearCuentaAtras(Scene& scene, SceneObject* hud) {
+  const platform::Rect franja = FranjaMensaje();
+  Texto datos = kCuentaAtras;
+  Texto sombra = kCuentaAtrasSombra;
+  datos.y = (franja.y - kHuecoFranja * franja.height) / Alto();
+  sombra.y = datos.y - kBajadaSombra;
+  ScreenText* cifra = CrearTexto(scene, hud, datos, kAmbar);
+  auto* cuenta = cifra->object().AddComponent<CuentaAtrasSalida>();
+  cuenta->guitext_cuenta = cifra;
+  cuenta->guitext_sombra = CrearTexto(scene, &cifra->object(), sombra, kSombra);
+  cifra->SetEnabled(false);
+  cuenta->guitext_sombra->SetEnabled(false);
+}
+
 // The side arrows sit on the banner's row, inside its ends, where the corners and the
 // controls leave room on every screen.
 Imagen Flecha(const Imagen& datos) {
@@ -396,8 +446,39 @@ SceneObject* CrearIndicadorRivales(Scene& scene, SceneObject* hud) {
   return grupo;
 }
 
+// The next checkpoint on the minimap: a cyan ring, bigger than the arrow, under it and the
+// opponents so the car always reads on top.
+constexpr Color kColorMarcadorCheckpoint{0.2f, 0.9f, 1.0f, 1};
+constexpr float kRadioMarcadorCheckpoint = 22;  // m
+constexpr float kGrosorMarcadorCheckpoint = 7;  // m
+constexpr int kLadosMarcadorCheckpoint = 24;
+
+std::shared_ptr<platform::Mesh> Anillo() {
+  auto anillo = std::make_shared<platform::Mesh>("AnilloMiniMapa");
+  const float dentro = kRadioMarcadorCheckpoint - kGrosorMarcadorCheckpoint;
+  for (int i = 0; i < kLadosMarcadorCheckpoint; ++i) {
+    const float a = 2 * static_cast<float>(M_PI) * static_cast<float>(i) / kLadosMarcadorCheckpoint;
+    const Vector3 radio(std::sin(a), 0, std::cos(a));
+    anillo->positions.push_back(radio * kRadioMarcadorCheckpoint);
+    anillo->positions.push_back(radio * dentro);
+    const auto fuera_0 = static_cast<uint32_t>(2 * i), fuera_1 = static_cast<uint32_t>(2 * ((i + 1) % kLadosMarcadorCheckpoint));
+    anillo->indices.insert(anillo->indices.end(), {fuera_0, fuera_1, fuera_0 + 1, fuera_0 + 1, fuera_1, fuera_1 + 1});
+  }
+  anillo->normals.assign(anillo->positions.size(), Vector3(0, 1, 0));
+  anillo->Changed();
+  return anillo;
+}
+
+void CrearMarcadorCheckpoint(Scene& scene, SceneObject* hud) {
+  constexpr float kAltura = kAlturaMarcador - 2;
+  SceneObject* marcador = HUDCarrera::CrearMarcador(scene, hud, "MarcadorCheckpointMiniMapa", Anillo(),
+                                                    kColorMarcadorCheckpoint, kAltura);
+  marcador->AddComponent<MarcadorCheckpointMiniMapa>()->altura = kAltura;
+}
+
 MiniMap* CrearMiniMapa(Scene& scene, SceneObject* hud) {
   CrearMarcadorPlayer(scene, hud);
+  CrearMarcadorCheckpoint(scene, hud);
   SceneObject* objeto = scene.CreateObject("CamaraMiniMapa", hud);
   objeto->transform().SetPositionAndRotation(Vector3(0, kAlturaMiniMapa, 0), platform::math::Euler(90, 0, 0));
   auto* camara = objeto->AddComponent<platform::Camera>();
@@ -495,12 +576,13 @@ HUDCarrera HUDCarrera::Crear(Scene& scene, SceneObject* game_logic, const HUDCon
   // The controls first: the flip button's own placement must run before the layout.
   if (controles.controles) controles.controles->object().transform().SetParent(&h.grupo_hud->transform());
   ColocarVoltear(controles.boton_voltear_coche);
-  ColocarNitro(controles.barra_nitro);
+  CrearNitro(scene, h.grupo_hud, controles.barra_nitro);
   h.gui = game_logic->AddComponent<GUICarrera>();
   const PanelesHUD paneles = CrearPaneles(scene, h.grupo_hud, h, controles.boton_voltear_coche);
   CrearContadores(scene, h.grupo_hud, paneles, *h.gui);
   CrearPuntuaciones(scene, h.grupo_hud, paneles, h);
   CrearMensajes(scene, h.grupo_hud, *h.gui);
+  CrearCuentaAtras(scene, h.grupo_hud);
   h.indicadores = CrearIndicadores(scene, h.grupo_hud);
   h.minimapa = CrearMiniMapa(scene, h.grupo_hud);
   h.indicador_rivales = CrearIndicadorRivales(scene, h.grupo_hud);

@@ -1,7 +1,10 @@
 #include "race/GestionarSalida.h"
 
+#include <algorithm>
+
 #include "hud/GUICarrera.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Time.h"
 #include "state/VariablesGlobales.h"
 #include "text/TextoJuego.h"
 
@@ -14,6 +17,11 @@ constexpr float kDuracionMensajeSalida = 3.0f;
 }  // namespace
 
 void GestionarSalida::OnStart() { StartSequence(Salida()); }
+
+double GestionarSalida::SegundosParaSalida() const {
+  if (salida_permitida) return 0;
+  return std::max(0.0, hora_salida_ - platform::Time::GameTime());
+}
 
 platform::Sequence GestionarSalida::Salida() {
   script_informacion_gui_carrera = object().GetComponent<GUICarrera>();
@@ -31,6 +39,7 @@ platform::Sequence GestionarSalida::Salida() {
         break;
     }
   }
+  hora_salida_ = platform::Time::GameTime() + kEsperaSalida;
   co_await platform::WaitSeconds(kEsperaSalida);
   salida_permitida = true;
 }

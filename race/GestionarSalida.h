@@ -15,9 +15,13 @@ class GestionarSalida : public platform::Component, public SalidaCarrera {
   GUICarrera* script_informacion_gui_carrera = nullptr;  // same object
 
   bool GetSalidaPermitida() const override { return salida_permitida; }
+  // Game seconds left before the start is given; 0 once it has been.
+  double SegundosParaSalida() const;
 
   void OnStart() override;
 
  private:
   platform::Sequence Salida();
+
+  double hora_salida_ = 0;  // game time at which the wait ends
 };

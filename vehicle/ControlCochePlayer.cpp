@@ -167,8 +167,11 @@ void ControlCochePlayer::CalcularGeometriaVolante() {
 }
 
 void ControlCochePlayer::PulsarNitro() {
-  if (script_nitro && script_nitro->GetNivelNitro() > 0 && !script_nitro->GetNitroActivada()) {
+  if (!script_nitro || script_nitro->GetNitroActivada()) return;
+  if (script_nitro->GetNivelNitro() > 0) {
     script_nitro->StartSequence(script_nitro->ActivarNitro());
+  } else {
+    script_nitro->PulsarSinCarga();
   }
 }
 

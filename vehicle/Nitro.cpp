@@ -65,6 +65,8 @@ void Nitro::DescargarNitro() {
   MostrarCarga();
 }
 
+void Nitro::PulsarSinCarga() { hora_pulsacion_sin_carga_ = platform::Time::GameTime(); }
+
 void Nitro::MostrarCarga() {
   if (barra_nitro) barra_nitro->pixel_inset.width = nivel_carga_nitro * factor_nivel_nitro;
 }

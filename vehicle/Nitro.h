@@ -27,12 +27,17 @@ class Nitro : public platform::Component {
 
   bool GetNitroActivada() const { return nitro_activada; }
   float GetNivelNitro() const { return nivel_carga_nitro; }
+  // Game time of the last touch on the nitro control that found the tank empty (negative
+  // if none yet): the HUD shows the player why nothing happened.
+  double GetHoraPulsacionSinCarga() const { return hora_pulsacion_sin_carga_; }
 
   // One boost: on at once, off after 10 s or when the charge runs out.
   platform::Sequence ActivarNitro();
   void DesactivarNitro();
   void CargarNitro(float tiempo_salto);
   void DescargarNitro();
+  // The nitro control was touched with no charge: no boost, only the moment is kept.
+  void PulsarSinCarga();
 
   void OnStart() override;
   void OnUpdate() override;
@@ -43,4 +48,5 @@ class Nitro : public platform::Component {
   void Camara(float multiplicador);
 
   int boost_actual_ = 0;  // numbers the boosts, so a boost's timer ends only its own boost
+  double hora_pulsacion_sin_carga_ = -1;
 };

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "ai/ControlCocheIA.h"
+#include "camera/CarSmoothFollow.h"
+#include "camera/LenteVelocidad.h"
 #include "content/Content.h"
 #include "content/EscenaCiudad.h"
 #include "content/world/AmbienteMundos.h"
@@ -49,13 +51,16 @@
 #include "platform/store/Preferences.h"
 #include "race/GameLogic.h"
 #include "race/GestionCheckPoints.h"
+#include "race/GestionarSalida.h"
 #include "race/GestionadorDesafios.h"
 #include "state/VariablesGlobales.h"
 #include "state/VariablesGlobalesCoches.h"
 #include "tests/content/Programa.h"
 #include "tests/state/EstadoGlobalGuardado.h"
 #include "tests/world/VistaPlanoMiniMapa.h"
+#include "vehicle/ControlCochePlayer.h"
 #include "vehicle/ControlSonidosPlayer.h"
+#include "vehicle/Nitro.h"
 #include "vehicle/SistemaVoltearCoche.h"
 #include "world/GestionadorCiudades.h"
 #include "world/PlanoMiniMapa.h"
@@ -297,6 +302,150 @@ TEST_F(EscenaCiudadTest, ASelectionOfNoCarOrNoChallengeRacesCarZeroOfChallengeZe
     EXPECT_EQ(std::count_if(lineas.begin(), lineas.end(),
                             [&](const std::string& l) { return l.find(c.aviso) != std::string::npos; }),
               1);
+  }
+}
+
+// In every mode a big 3, 2, 1 counts the last three seconds on the grid, one digit a
+// second, gone once the start is given six seconds in as before.
+TEST_F(EscenaCiudadTest, EveryModeCountsTheLastThreeSecondsDownToAnUnchangedStart) {
+  for (const int partida : {0, 3, 6}) {
+    const Partida& p = kPartidas[partida];
+    SCOPED_TRACE(p.nombre);
+    Cargar(p);
+    const auto* salida = Buscar("GameLogic")->GetComponent<GestionarSalida>();
+    const auto* cifra = Buscar("CuentaAtrasSalida")->GetComponent<platform::ScreenText>();
+    std::vector<std::pair<std::string, double>> cifras;  // each digit as it first shows
+    double abierta = -1;
+    while (Ahora() < inicio + kSalida + 1) {
+      engine.Frame(kFrame);
+      const double t = Ahora() - inicio;
+      if (salida->GetSalidaPermitida() && abierta < 0) abierta = t;
+      const bool vista = cifra->Shown();
+      if (abierta >= 0) {
+        EXPECT_FALSE(vista) << "still counting " << t << " s in, after the start";
+      }
+      if (vista && (cifras.empty() || cifras.back().first != cifra->text)) cifras.emplace_back(cifra->text, t);
+    }
+    EXPECT_NEAR(abierta, kSalida + kFrame, kFrame + 1e-6) << "the start is given when it always was";
+    ASSERT_EQ(cifras.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(cifras[i].first, std::to_string(3 - i));
+      EXPECT_NEAR(cifras[i].second, abierta - (3 - i), kFrame + 1e-6) << cifras[i].first;
+    }
+  }
+}
+
+// The nitro gauge reads as one: an empty tank under a grey label. Touching the nitro with
+// the tank empty fires nothing but turns the gauge red for as long as the finger stays and
+// a moment after; with charge, the label lights and the same touch fires the boost.
+TEST_F(EscenaCiudadTest, AnEmptyNitroTouchFlashesTheGaugeAndACharge) {
+  Cargar(kPartidas[0]);
+  Hasta(kSalida + 0.5);
+  const auto* tanque = Buscar("TanqueNitro")->GetComponent<platform::ScreenImage>();
+  const auto* etiqueta = Buscar("EtiquetaNitro")->GetComponent<platform::ScreenText>();
+  auto* nitro = Objects::FindWithTag("Player")->GetComponent<Nitro>();
+  const platform::Color reposo = tanque->color;
+  const platform::Color gris = etiqueta->color;
+  EXPECT_EQ(etiqueta->text, "NITRO");
+  EXPECT_LT(reposo.r, 0.2f) << "a dark tank, the bar's full length";
+  auto rojo = [&] { return tanque->color.r > 0.4f && tanque->color.g < 0.1f; };
+  ASSERT_TRUE(dedos.Hold("ControlNITRO"));
+  for (int i = 0; i < 30; ++i) {
+    engine.Frame(kFrame);
+    ASSERT_TRUE(rojo()) << "held on an empty tank, frame " << i;
+  }
+  EXPECT_FALSE(nitro->GetNitroActivada());
+  dedos.Release("ControlNITRO");
+  int destellos = 0;
+  bool antes = true;
+  for (int i = 0; i < 60; ++i) {
+    engine.Frame(kFrame);
+    if (rojo() && !antes) ++destellos;
+    antes = rojo();
+  }
+  EXPECT_GE(destellos, 1) << "it flashes out after the finger goes";
+  EXPECT_FALSE(rojo());
+  EXPECT_EQ(tanque->color, reposo);
+  EXPECT_EQ(etiqueta->color, gris);
+
+  for (int i = 0; i < 30; ++i) {
+    nitro->CargarNitro(1);
+    engine.Frame(kFrame);
+  }
+  EXPECT_NE(etiqueta->color, gris) << "charge to fire lights the label";
+  ASSERT_TRUE(dedos.Hold("ControlNITRO"));
+  engine.Frame(kFrame);
+  EXPECT_TRUE(nitro->GetNitroActivada());
+  for (int i = 0; i < 30; ++i) {
+    engine.Frame(kFrame);
+    EXPECT_FALSE(rojo()) << "a charged touch is no warning";
+  }
+}
+
+// Speed widens the chase view smoothly, eight degrees at most, fully open at 230 km/h,
+// and the follow still puts the camera where it always did (the top-end shake is a few
+// centimetres over that pose).
+TEST_F(EscenaCiudadTest, TheChaseViewWidensWithSpeedOverAnUnchangedFollow) {
+  const std::pair<float, float> campos[] = {{0, 0}, {50, 0}, {100, 1.1f}, {160, 5.0f}, {230, 8}, {320, 8}};
+  for (const auto& [kmh, ensanche] : campos) {
+    EXPECT_NEAR(LenteVelocidad::CampoObjetivo(60, kmh / 3.6f), 60 + ensanche, 0.35f) << kmh << " km/h";
+  }
+  EXPECT_EQ(LenteVelocidad::FuerzaTemblor(190 / 3.6f), 0) << "no shake below the top end";
+  EXPECT_GT(LenteVelocidad::FuerzaTemblor(240 / 3.6f), 0);
+
+  Cargar(kPartidas[3]);
+  const platform::Camera* camara = platform::Camera::Main();
+  const auto* seguir = Buscar("CamaraExterior")->GetComponent<CarSmoothFollow>();
+  const auto* control = Objects::FindWithTag("Player")->GetComponent<ControlCochePlayer>();
+  const float base = camara->field_of_view;
+  Hasta(kSalida);
+  EXPECT_FLOAT_EQ(camara->field_of_view, base) << "at rest the lens is the scene's";
+  ASSERT_TRUE(dedos.Hold("ControlACELERADOR"));
+  float maxima = 0;
+  float anterior = base;
+  while (Ahora() < inicio + kSalida + 12) {
+    engine.Frame(kFrame);
+    const float v = control->GetVelocidadRigidbody();
+    maxima = std::max(maxima, v);
+    const float campo = camara->field_of_view;
+    ASSERT_LE(campo, base + 8 + 1e-3f);
+    ASSERT_LT(std::fabs(campo - anterior), 0.5f) << "the lens eases, it never jumps";
+    anterior = campo;
+    ASSERT_LT(glm::distance(camara->transform().Position(), seguir->posicion_objetivo), 0.05f)
+        << "where the follow put it";
+  }
+  ASSERT_GT(maxima, 100 / 3.6f) << "driven fast enough to tell";
+  const float objetivo = LenteVelocidad::CampoObjetivo(base, control->GetVelocidadRigidbody());
+  EXPECT_GT(camara->field_of_view, base + 0.5f);
+  EXPECT_NEAR(camara->field_of_view, objetivo, 1.0f) << "settled near the lens of its speed";
+}
+
+// The minimap marks the next gate to take, only on the minimap, and moves on with the
+// course; a free drive has no course and no mark.
+TEST_F(EscenaCiudadTest, TheMinimapMarksTheNextCheckpointAndMovesOnWithTheCourse) {
+  for (const int partida : {0, 3, 6}) {
+    const Partida& p = kPartidas[partida];
+    SCOPED_TRACE(p.nombre);
+    Cargar(p);
+    Hasta(1);
+    const SceneObject* marca = Buscar("MarcadorCheckpointMiniMapa");
+    ASSERT_NE(marca, nullptr);
+    const auto* dibujo = marca->GetComponent<platform::MeshRenderer>();
+    EXPECT_EQ((platform::Camera::Main()->culling_mask >> marca->Layer()) & 1u, 0u) << "only on the minimap";
+    const SceneObject* objeto_recorrido = Objects::Find("GestionCheckPointsRecorrido");
+    if (!objeto_recorrido) {
+      EXPECT_FALSE(dibujo->Enabled());
+      continue;
+    }
+    auto* recorrido = objeto_recorrido->GetComponent<GestionCheckPoints>();
+    for (int i = 0; i < 2; ++i) {
+      const Vector3 puerta = recorrido->GetCheckPoints()[static_cast<size_t>(i)]->transform().Position();
+      const Vector3 sobre = marca->transform().Position();
+      EXPECT_TRUE(dibujo->Enabled());
+      EXPECT_LT(glm::distance(Vector2(sobre.x, sobre.z), Vector2(puerta.x, puerta.z)), 0.01f) << "gate " << i;
+      recorrido->ActivarSiguienteCheckPoint();
+      engine.Frame(kFrame);
+    }
   }
 }
 
