@@ -1,6 +1,7 @@
 #include "platform/render/ResolutionScaler.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -12,21 +13,46 @@ void ResolutionScaler::AddFrame(double milliseconds) {
   if (fixed_) return;
   window_[frames_++] = milliseconds;
   if (frames_ < kWindow) return;
-  const double median = Median();
   frames_ = 0;
+  Judge(Median());
+}
+
+void ResolutionScaler::Judge(double median) {
+  if (tried_from_) {
+    const double ideal = 1 - static_cast<double>(percent_ * percent_) / (*tried_from_ * *tried_from_);
+    const bool gained = median < tried_ms_ * (1 - kMinGain * ideal);
+    if (!gained) {
+      floor_ = *tried_from_;
+      floor_ms_ = tried_ms_;
+      percent_ = *tried_from_;
+    }
+    tried_from_.reset();
+    if (!gained) return;
+  }
+  if (floor_ && percent_ == *floor_ && std::abs(median - floor_ms_) > floor_ms_ * kChange) floor_.reset();
   const int up = std::min(100, percent_ + kStepPercent);
   const double growth = static_cast<double>(up * up) / (percent_ * percent_);
   if (median > kBudgetMs * (1 + kSlowMargin)) {
-    percent_ = std::max(kMinPercent, percent_ - kStepPercent);
+    StepDown(median);
   } else if (median * growth < kBudgetMs * (1 - kFastMargin)) {
     percent_ = up;
   }
+}
+
+void ResolutionScaler::StepDown(double median) {
+  const int down = std::max(kMinPercent, percent_ - kStepPercent);
+  if (down == percent_ || (floor_ && down < *floor_)) return;
+  tried_from_ = percent_;
+  tried_ms_ = median;
+  percent_ = down;
 }
 
 void ResolutionScaler::Fix(std::optional<float> scale) {
   if (scale == fixed_) return;
   fixed_ = scale;
   frames_ = 0;
+  tried_from_.reset();
+  floor_.reset();
 }
 
 float ResolutionScaler::Scale() const { return fixed_ ? *fixed_ : static_cast<float>(percent_) / 100; }

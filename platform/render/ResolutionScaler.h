@@ -8,7 +8,10 @@
 // their whole cost grew with the pixels drawn (the square of the scale); a step up can
 // therefore never land on a scale that is over budget, which is what keeps it from
 // flipping between two scales. After a step the window starts again, so each scale is
-// judged by its own frames. kMinScale..1 in steps of kStep; a fixed scale overrides it.
+// judged by its own frames. A step down that bought less than kMinGain of what it would
+// if the pixels set the whole frame is taken back, and the scale holds there until the
+// frames change by kChange: a frame the pixels hardly set stays sharp rather than going
+// soft for nothing. kMinScale..1 in steps of kStep; a fixed scale overrides it.
 #pragma once
 
 #include <array>
@@ -24,6 +27,8 @@ class ResolutionScaler {
   static constexpr double kFastMargin = 0.1;
   static constexpr int kMinPercent = 70;
   static constexpr int kStepPercent = 5;
+  static constexpr double kMinGain = 0.25;
+  static constexpr double kChange = 0.25;
 
   // The time the frame took to compute and draw (not the time spent waiting for the next).
   void AddFrame(double milliseconds);
@@ -38,8 +43,16 @@ class ResolutionScaler {
 
  private:
   double Median() const;
+  void Judge(double median);
+  void StepDown(double median);
 
   int percent_ = 100;
+  // The step down being judged: the scale before it and that scale's median.
+  std::optional<int> tried_from_;
+  double tried_ms_ = 0;
+  // A scale the frames showed not to gain below, and its median then.
+  std::optional<int> floor_;
+  double floor_ms_ = 0;
   std::optional<float> fixed_;
   std::array<double, kWindow> window_{};
   int frames_ = 0;  // in the window

@@ -39,12 +39,13 @@ TEST(ResolutionScalerTest, SettlesOnOneScaleWithoutFlipFlopping) {
     Maquina tiempos;
     float escala;  // where it settles
   } casos[] = {
-      {"constant 30 ms", [](float) { return 30.0; }, 0.7f},
+      {"constant 30 ms: no pixel cost, so it stays sharp", [](float) { return 30.0; }, 1.0f},
       {"constant 10 ms", [](float) { return 10.0; }, 1.0f},
       {"constant 17.5 ms, within the margin", [](float) { return 17.5; }, 1.0f},
       {"8 ms + 14 ms of pixels", PorPixeles(8, 14), 0.85f},
       {"4 ms + 20 ms of pixels", PorPixeles(4, 20), 0.8f},
-      {"fixed part alone over budget", PorPixeles(19, 6), 0.7f},
+      {"fixed part alone over budget, pixels a quarter of it: sharp", PorPixeles(19, 6), 1.0f},
+      {"pixel-bound and slow", PorPixeles(2, 60), 0.7f},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.maquina);
@@ -57,7 +58,7 @@ TEST(ResolutionScalerTest, SettlesOnOneScaleWithoutFlipFlopping) {
 
 TEST(ResolutionScalerTest, ComesBackToFullScaleWhenFramesGetFast) {
   ResolutionScaler scaler;
-  Escalas(scaler, [](float) { return 40.0; }, 10 * 60, 0);
+  Escalas(scaler, PorPixeles(2, 60), 10 * 60, 0);
   ASSERT_FLOAT_EQ(scaler.Scale(), 0.7f) << "never below 70 %";
   EXPECT_EQ(Escalas(scaler, PorPixeles(2, 8), 10 * 60, 5 * 60), std::set<float>{1.0f});
 }
@@ -76,7 +77,18 @@ TEST(ResolutionScalerTest, AFixedScaleOverridesTheMeasureUntilReleased) {
   scaler.Fix(1.0f);
   EXPECT_EQ(Escalas(scaler, [](float) { return 40.0; }, 5 * 60, 5 * 60), std::set<float>{1.0f});
   scaler.Fix(std::nullopt);
-  Escalas(scaler, [](float) { return 40.0; }, 5 * 60, 0);
+  Escalas(scaler, PorPixeles(2, 60), 5 * 60, 0);
+  EXPECT_FLOAT_EQ(scaler.Scale(), 0.7f);
+}
+
+// A step down that buys nothing is taken back and not tried again while the frames stay
+// as they are; when they change (here a scene whose cost is pixels) it looks again.
+TEST(ResolutionScalerTest, AStepThatBuysNothingIsTakenBackUntilTheFramesChange) {
+  ResolutionScaler scaler;
+  std::set<float> vistas = Escalas(scaler, [](float) { return 40.0; }, 20 * 60, 20 * 60);
+  EXPECT_EQ(vistas, (std::set<float>{0.95f, 1.0f})) << "one look a step down";
+  EXPECT_EQ(Escalas(scaler, [](float) { return 40.0; }, 20 * 60, 20 * 60), std::set<float>{1.0f}) << "and no more";
+  Escalas(scaler, PorPixeles(2, 60), 10 * 60, 0);
   EXPECT_FLOAT_EQ(scaler.Scale(), 0.7f);
 }
 
