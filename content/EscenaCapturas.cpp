@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "content/TexturasMenu.h"
+#include "content/ExposicionCoche.h"
 #include "menus/Escenas.h"
 #include "menus/LogicaEscenaCapturas.h"
 #include "platform/physics/BoxCollider.h"
@@ -130,14 +130,11 @@ void CrearTarima(Scene& scene) {
   tarima->transform().SetPosition(Vector3(0, kAltoTarima + 0.002f, 0));
   tarima->AddComponent<platform::MeshRenderer>(MeshBuilder::Disc(kRadioTarima - kAnchoCanto, 96),
                                                Superficie("Tarima", kTarima), true);
-  SceneObject* sombra = scene.CreateObject("SombraCoche");
-  sombra->transform().SetPosition(Vector3(0, kAltoTarima + 0.006f, 0));
-  sombra->transform().SetRotation(math::Euler(0, kRumboCoche + 90, 0));
-  auto material = Superficie("SombraCoche", Color{1, 1, 1, 1});
-  material->shading = Material::Shading::unlit;
-  material->blend = Material::Blend::alpha;
-  material->SetMainTexture(TexturasMenu::Get().sombra_coche);
-  sombra->AddComponent<platform::MeshRenderer>(MeshBuilder::Plane(Vector2(kSombra.y, kSombra.x)), material);
+  // Turned with the car, on the turntable's top.
+  SceneObject* bajo_coche = scene.CreateObject("BajoCoche");
+  bajo_coche->transform().SetPosition(Vector3(0, kAltoTarima, 0));
+  bajo_coche->transform().SetRotation(math::Euler(0, kRumboCoche, 0));
+  ExposicionCoche::CrearSombra(scene, bajo_coche, "SombraCoche", kSombra);
 }
 
 void CrearCamara(Scene& scene) {

@@ -96,19 +96,6 @@ void CrearSala(Scene& scene, SceneObject* raiz, Color fondo) {
   luz->AddComponent<platform::Light>();
 }
 
-// A soft dark patch on the floor; its picture's long side runs along the car.
-SceneObject* CrearSombra(Scene& scene, SceneObject* raiz, const Sombra& s) {
-  SceneObject* sombra = scene.CreateObject(s.nombre, raiz);
-  sombra->transform().SetLocalPosition(Vector3(0, kAlturaSombra, 0));
-  sombra->transform().SetLocalRotation(math::Euler(0, 90, 0));
-  auto material = Superficie(s.nombre, Color{1, 1, 1, 1});
-  material->shading = Material::Shading::unlit;
-  material->blend = Material::Blend::alpha;
-  material->SetMainTexture(TexturasMenu::Get().sombra_coche);
-  sombra->AddComponent<platform::MeshRenderer>(MeshBuilder::Plane(Vector2(s.tamano.y, s.tamano.x)), material);
-  return sombra;
-}
-
 float CampoVision() {
   const float aspecto = static_cast<float>(platform::Screen::Width()) / static_cast<float>(platform::Screen::Height());
   if (aspecto >= kAspectoBase) return kCampoVision;
@@ -205,8 +192,8 @@ ExposicionCoche ExposicionCoche::Crear(Scene& scene, SceneObject& camara_menu) {
   platform::Engine::Current().SetPhysics(std::make_unique<platform::PhysicsWorld>());
   SceneObject* sala = scene.CreateObject("Exposicion");
   CrearSala(scene, sala, menu->background_color);
-  e.sombra_turismos = CrearSombra(scene, sala, kSombraTurismos);
-  e.sombra_offroads = CrearSombra(scene, sala, kSombraOffroads);
+  e.sombra_turismos = CrearSombra(scene, sala, kSombraTurismos.nombre, kSombraTurismos.tamano);
+  e.sombra_offroads = CrearSombra(scene, sala, kSombraOffroads.nombre, kSombraOffroads.tamano);
   for (int clase = 1; clase <= kClases; ++clase) {
     for (int coche = 0; coche < VariablesGlobalesCoches::GetNumeroCochesClase(clase); ++coche) {
       // A car whose template is missing keeps its place in the class, shown as nothing.
@@ -221,4 +208,17 @@ ExposicionCoche ExposicionCoche::Crear(Scene& scene, SceneObject& camara_menu) {
   e.contenedor_camara = CrearCamara(scene, e, *menu, giro->velocidad_giro);
   scene.Destroy(&camara_menu);
   return e;
+}
+
+// The shadow picture's long side runs along its x: a quarter turn puts it along the car.
+SceneObject* ExposicionCoche::CrearSombra(Scene& scene, SceneObject* padre, const char* nombre, Vector2 tamano) {
+  SceneObject* sombra = scene.CreateObject(nombre, padre);
+  sombra->transform().SetLocalPosition(Vector3(0, kAlturaSombra, 0));
+  sombra->transform().SetLocalRotation(math::Euler(0, 90, 0));
+  auto material = Superficie(nombre, Color{1, 1, 1, 1});
+  material->shading = Material::Shading::unlit;
+  material->blend = Material::Blend::alpha;
+  material->SetMainTexture(TexturasMenu::Get().sombra_coche);
+  sombra->AddComponent<platform::MeshRenderer>(MeshBuilder::Plane(Vector2(tamano.y, tamano.x)), material);
+  return sombra;
 }

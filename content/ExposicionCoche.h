@@ -8,6 +8,8 @@
 #include <array>
 #include <vector>
 
+#include "platform/math/Math.h"
+
 namespace platform {
 class Scene;
 class SceneObject;
@@ -29,4 +31,8 @@ struct ExposicionCoche {
   // Where the car's middle shows on the screen at hand, as a share of its height from the
   // bottom, before the camera's viewpoint changes: what the arrows beside it line up with.
   static float AlturaCocheEnPantalla();
+  // A soft dark patch on the floor under a car, `tamano` metres across and along it, lying
+  // just above its parent's origin with its long side along the parent's forward axis.
+  static platform::SceneObject* CrearSombra(platform::Scene& scene, platform::SceneObject* padre, const char* nombre,
+                                            platform::Vector2 tamano);
 };
